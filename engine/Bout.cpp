@@ -1,0 +1,119 @@
+#include "Game.h"
+
+#include <cstdio>
+
+namespace {
+
+struct TStageTexts
+{
+    const char* panel;
+    const char* button;
+};
+
+constexpr TStageTexts kStageTexts[] = {
+    { "Новая игра (F5)", "Старт" },
+    { "Ваш ход...", "Бито" },
+    { "Ход противника. Отбивайтесь...", "Беру" },
+    { "Беру. Добавляйте...", "Всё, нету..." },
+};
+
+constexpr int kHandSize = 6;
+
+} // namespace
+
+void TGame::SetStage(int stage)
+{
+    if (stage < stIdle || stage > stComputerTakes)
+        return;
+    m_stage = stage;
+    // In his attack the player's first card brings the button back (ShowOkButton).
+    m_okVisible = stage != stPlayerAttacks;
+    if (stage == stPlayerAttacks)
+        m_state.AttacksLeft = m_state.ComputerCount;
+    const TStageTexts& texts = kStageTexts[stage];
+    m_observer.StageChanged(stage, texts.panel, texts.button, m_okVisible);
+}
+
+bool TGame::EndBout(bool ComputerAttacked)
+{
+    TGameState& s = m_state;
+    for (int i = 1; i <= s.TableCount; ++i)
+        s.Discards.add(s.TableCards[i]);
+    s.TableCount = 0;
+
+    if (ComputerAttacked) {
+        ComputerDraws();
+        PlayerDraws();
+    } else {
+        PlayerDraws();
+        ComputerDraws();
+    }
+    const bool over = s.ComputerCount == 0 || s.PlayerCount == 0;
+    if (over)
+        GameOver();
+    return !over;
+}
+
+// Takes cards from the top of the deck until the hand holds six or the deck is empty; the trump
+// under the deck comes last.
+void TGame::RefillFromDeck(TCardSet& hand, std::uint8_t& count, bool repaintEach)
+{
+    TGameState& s = m_state;
+    while (count < kHandSize && s.DeckCount > 0) {
+        hand.add(s.Deck[s.DeckCount]);
+        ++count;
+        --s.DeckCount;
+        if (AnimationOn) {
+            if (repaintEach)
+                m_observer.RedrawTable();
+            ClickSound();
+        }
+    }
+}
+
+void TGame::ComputerDraws()
+{
+    const std::uint8_t before = m_state.ComputerCount;
+    RefillFromDeck(m_state.ComputerHand, m_state.ComputerCount, true);
+    const bool drew = m_state.ComputerCount != before;
+    if (!(AnimationOn && drew))
+        m_observer.RedrawTable();
+}
+
+void TGame::PlayerDraws()
+{
+    RefillFromDeck(m_state.PlayerHand, m_state.PlayerCount, false);
+    m_observer.RedrawTable();
+    m_observer.LayoutPlayerHand();
+}
+
+void TGame::GameOver()
+{
+    TGameState& s = m_state;
+    m_observer.PaintBackground();
+    int result;
+    if (s.ComputerCount == 0 && s.PlayerCount == 0) {
+        result = 1;
+        m_observer.ShowBanner("Ничья!!!");
+    } else if (s.ComputerCount == 0) {
+        result = 2;
+        ++s.Losses;
+        m_observer.ShowBanner("Проигрыш!!!");
+    } else {
+        result = 3;
+        ++s.Wins;
+        m_observer.ShowBanner("Победа!!!");
+        m_observer.RevealComputerCards();
+    }
+    m_observer.ShowTable();
+    SetStage(stIdle);
+
+    char caption[96];
+    std::snprintf(caption, sizeof caption, "Игра в \"Тальвеи\" ver.2.5 Счёт - %d:%d", int(s.Wins),
+        int(s.Losses));
+    m_observer.SetCaption(caption);
+
+    char cue[] = "Snd0?.wav";
+    cue[4] = char('0' + result);
+    Cue(cue, TCueMode::Async);
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "CardSet.h"
+
+// Card numbers run 1..36, four to a rank: rank index (n - 1) / 4 gives 0 six .. 8 ace, and suit
+// index n % 4 gives 0 hearts, 1 diamonds, 2 clubs, 3 spades. Within one suit a higher number is a
+// higher card; across a rank the numbers run diamonds, clubs, spades, hearts.
+
+constexpr int kCardCount = 36;
+
+enum TSuit : int { Hearts = 0, Diamonds = 1, Clubs = 2, Spades = 3 };
+
+constexpr int RankOf(int card) { return (card - 1) / 4; }
+constexpr int SuitOf(int card) { return card % 4; }
+
+// The four cards of the card's rank, the card itself included.
+constexpr TCardSet SameRank(int card)
+{
+    return TCardSet::fromMask(std::uint64_t(0xF) << (4 * RankOf(card)));
+}
+
+// The nine cards of one suit.
+constexpr TCardSet SuitCards(int suit)
+{
+    // Suit s holds the cards s, s + 4, ... (hearts, suit 0, is 4, 8, ..., 36).
+    constexpr std::uint64_t kHearts = 0x888888888ULL;
+    return TCardSet::fromMask(kHearts >> ((4 - suit) % 4));
+}
+
+// Whether the defending card beats the attacking card with the given trumps: a higher card of the
+// same suit, or a trump over a non-trump; a trump falls only to a higher trump.
+constexpr bool Beats(int defender, int attacker, TCardSet TrumpCards)
+{
+    if (TrumpCards.contains(attacker))
+        return TrumpCards.contains(defender) && defender > attacker;
+    return (SuitOf(defender) == SuitOf(attacker) && defender > attacker)
+        || TrumpCards.contains(defender);
+}

@@ -1,0 +1,121 @@
+// How the computer plays.
+//
+// The computer has no memory and no look-ahead: every choice is the lowest card that qualifies,
+// walking the card numbers upwards (so the lowest rank, and within a rank diamonds, clubs,
+// spades, hearts). It keeps its trumps back: it never adds a trump to an attack, leads a trump
+// only from a hand of nothing but trumps, and beats with a trump only when it holds no higher
+// card of the attacked suit. It always beats when it can and never takes by choice. When the
+// player takes, it throws in what matches, lowest first, up to one card fewer than the player
+// holds. Without randomness, one deal always gives one game.
+#include "Game.h"
+
+// The computer's cards that may join the bout: non-trumps of a rank already on the table.
+TCardSet TGame::CardsToAdd() const
+{
+    TCardSet ranks;
+    for (int t = 1; t <= m_state.TableCount; ++t)
+        ranks = ranks | SameRank(m_state.TableCards[t]);
+    return m_state.ComputerHand & ~m_state.TrumpCards & ranks;
+}
+
+void TGame::ComputerAttack()
+{
+    TGameState& s = m_state;
+    if (s.PlayerCount == 0 || s.ComputerCount == 0) {
+        FinishDefence();
+        return;
+    }
+    if (s.TableCount == 0) {
+        SetStage(stPlayerDefends);
+        const TCardSet plain = s.ComputerHand & ~s.TrumpCards;
+        PutComputerCard(plain.empty() ? s.ComputerHand.lowest() : plain.lowest());
+        return;
+    }
+    const TCardNo next = CardsToAdd().lowest();
+    if (next == 0)
+        FinishDefence();
+    else
+        PutComputerCard(next);
+}
+
+void TGame::PutComputerCard(TCardNo card)
+{
+    TGameState& s = m_state;
+    s.ComputerHand.remove(card);
+    ++s.TableCount;
+    --s.ComputerCount;
+    s.TableCards[s.TableCount] = card;
+    m_observer.RedrawTable();
+    ClickSound();
+}
+
+void TGame::FinishDefence()
+{
+    if (EndBout(true))
+        SetStage(stPlayerAttacks);
+}
+
+void TGame::ComputerDefend()
+{
+    TGameState& s = m_state;
+    if (s.AttacksLeft > 0)
+        --s.AttacksLeft;
+    if (m_stage == stComputerTakes)
+        return; // already taking: the card just lies on the table
+    const TCardNo a = s.TableCards[s.TableCount];
+    const TCardSet higher = TCardSet::fromMask(~std::uint64_t(0) << a); // cards above a
+    TCardNo c;
+    if (s.TrumpCards.contains(a)) {
+        c = (s.ComputerHand & s.TrumpCards & higher).lowest();
+    } else {
+        // A higher card of the suit comes before any trump, even a lower-numbered one.
+        c = (s.ComputerHand & SuitCards(SuitOf(a)) & higher).lowest();
+        if (c == 0)
+            c = (s.ComputerHand & s.TrumpCards).lowest();
+    }
+    if (c == 0) {
+        SetStage(stComputerTakes);
+        return;
+    }
+    PutComputerCard(c);
+}
+
+// Moves every card on the table into one hand; the table itself is emptied by the caller after
+// the cue, so nothing is repainted in between.
+void TGame::TakeTable(TCardSet& hand, std::uint8_t& count)
+{
+    for (int i = 1; i <= m_state.TableCount; ++i) {
+        hand.add(m_state.TableCards[i]);
+        ++count;
+    }
+}
+
+void TGame::PlayerTakes()
+{
+    TGameState& s = m_state;
+    int limit = s.PlayerCount - 1;
+    for (TCardNo c : CardsToAdd()) {
+        if (limit <= 0)
+            break;
+        s.ComputerHand.remove(c);
+        --s.ComputerCount;
+        --limit;
+        ++s.TableCount;
+        s.TableCards[s.TableCount] = c;
+    }
+    TakeTable(s.PlayerHand, s.PlayerCount);
+    Cue("Comp.wav", TCueMode::Sync);
+    s.TableCount = 0;
+    if (EndBout(true))
+        ComputerAttack();
+}
+
+void TGame::ComputerTakes()
+{
+    TGameState& s = m_state;
+    TakeTable(s.ComputerHand, s.ComputerCount);
+    Cue("You.wav", TCueMode::Sync);
+    s.TableCount = 0;
+    if (EndBout(false))
+        SetStage(stPlayerAttacks);
+}

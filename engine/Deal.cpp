@@ -1,0 +1,53 @@
+#include "Game.h"
+
+#include <algorithm>
+
+void TGame::NewGame()
+{
+    if (DealCards())
+        SetStage(stPlayerAttacks);
+    else
+        ComputerAttack();
+}
+
+bool TGame::DealCards()
+{
+    TGameState& s = m_state;
+    for (int i = 1; i <= 36; ++i)
+        s.Deck[i] = TCardNo(i);
+    // For k = 36 down to 1 a card picked from positions 1..k moves to k and the cards above the
+    // pick close the gap: every order equally likely, positions above k final.
+    for (int k = 36; k >= 1; --k) {
+        const int p = int(m_random.Below(std::uint32_t(k))) + 1;
+        std::rotate(s.Deck.begin() + p, s.Deck.begin() + p + 1, s.Deck.begin() + k + 1);
+    }
+    s.DeckCount = 24;
+    s.PlayerCount = 6;
+    s.ComputerCount = 6;
+    s.TableCount = 0;
+    s.PlayerHand = {};
+    s.ComputerHand = {};
+    s.Discards = {};
+
+    const int trumpSuit = SuitOf(s.Deck[1]);
+    m_observer.SetTrumpIcon(trumpSuit);
+    s.TrumpCards = SuitCards(trumpSuit);
+
+    // The side with the lower trump moves first; a side without trumps never beats one that has
+    // them, and with none on either side the player begins. 37 stands for "no trump".
+    int playerLowest = 37;
+    for (int i = 36; i >= 31; --i) {
+        s.PlayerHand.add(s.Deck[i]);
+        if (s.TrumpCards.contains(s.Deck[i]) && s.Deck[i] < playerLowest)
+            playerLowest = s.Deck[i];
+    }
+    bool playerFirst = true;
+    for (int i = 30; i >= 25; --i) {
+        s.ComputerHand.add(s.Deck[i]);
+        if (s.TrumpCards.contains(s.Deck[i]) && s.Deck[i] < playerLowest)
+            playerFirst = false;
+    }
+    m_observer.LayoutPlayerHand();
+    m_observer.RedrawTable();
+    return playerFirst;
+}

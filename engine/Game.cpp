@@ -1,0 +1,71 @@
+#include "Game.h"
+
+#include <cassert>
+
+TGame::TGame(IRandomSource& random, IGameObserver& observer)
+    : m_random(random)
+    , m_observer(observer)
+{
+}
+
+void TGame::SetPosition(const TGameState& state, int stage)
+{
+    m_state = state;
+    m_stage = stage;
+    m_okVisible = stage != stPlayerAttacks || state.TableCount > 0;
+}
+
+void TGame::ClickSound()
+{
+    if (SoundOn)
+        m_observer.PlayCue("Click.wav", TCueMode::Async);
+}
+
+void TGame::Cue(const char* file, TCueMode mode)
+{
+    if (SoundOn)
+        m_observer.PlayCue(file, mode);
+}
+
+bool TGame::isConsistent() const
+{
+    const TGameState& s = m_state;
+    if (s.PlayerHand.count() != s.PlayerCount || s.ComputerHand.count() != s.ComputerCount)
+        return false;
+    if (s.DeckCount > 36 || s.TableCount > 36)
+        return false;
+    if (s.Deck[1] == 0) // never dealt: nothing anywhere
+        return s.DeckCount == 0 && s.TableCount == 0 && s.PlayerCount == 0 && s.ComputerCount == 0
+            && s.Discards.empty() && s.TrumpCards.empty();
+
+    // Every card exactly once over the five places.
+    int seen[37] = {};
+    for (int i = 1; i <= s.DeckCount; ++i)
+        ++seen[s.Deck[i]];
+    for (int i = 1; i <= s.TableCount; ++i)
+        ++seen[s.TableCards[i]];
+    for (TCardSet set : { s.PlayerHand, s.ComputerHand, s.Discards })
+        for (TCardNo c : set)
+            ++seen[c];
+    if (seen[0] != 0)
+        return false;
+    for (int c = 1; c <= 36; ++c)
+        if (seen[c] != 1)
+            return false;
+    if (s.TrumpCards != SuitCards(SuitOf(s.Deck[1])))
+        return false;
+
+    switch (m_stage) {
+    case stIdle:
+        return true;
+    case stPlayerAttacks: // every card on the table is beaten; both sides still hold cards
+        return s.TableCount % 2 == 0 && s.PlayerCount > 0 && s.ComputerCount > 0
+            && s.AttacksLeft > 0;
+    case stPlayerDefends: // one unbeaten card, the last one laid
+        return s.TableCount % 2 == 1 && s.PlayerCount > 0 && m_okVisible;
+    case stComputerTakes:
+        return s.TableCount >= 1 && s.PlayerCount > 0 && s.AttacksLeft > 0 && m_okVisible;
+    default:
+        return false;
+    }
+}

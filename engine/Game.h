@@ -1,0 +1,76 @@
+#pragma once
+
+#include "Cards.h"
+#include "GameObserver.h"
+#include "GameState.h"
+#include "RandomSource.h"
+
+#include <cstdint>
+
+// One game of Тальвеи against the computer, and the score of the run. Three commands drive it:
+// NewGame (the deal and the first move), PlayCard (what a second click on a lifted card does) and
+// OkBtnClick (the action button, pressed by the player or by the game itself). Everything the
+// screen and the speakers must do is reported to the observer, inside the command that causes it.
+//
+// The rules are spread over a few files: the deal (Deal.cpp), stages and the end of bouts
+// (Bout.cpp), the player's moves (PlayerMoves.cpp) and the computer (ComputerPolicy.cpp).
+class TGame
+{
+public:
+    TGame(IRandomSource& random, IGameObserver& observer);
+
+    // The options, on at the start of every run. Read where a cue or a refill happens.
+    std::uint8_t SoundOn = 1;
+    std::uint8_t AnimationOn = 1;
+
+    // --- The three commands.
+    // A new game, also in the middle of one (which then counts neither way).
+    void NewGame();
+    // The player plays card n; false (and nothing changes) when the card is not his or the rule
+    // of the stage refuses it.
+    bool PlayCard(int n);
+    // The action button: "Старт", "Бито", "Беру" or "Всё, нету..." by the stage.
+    void OkBtnClick();
+
+    const TGameState& State() const { return m_state; }
+    int Stage() const { return m_stage; }
+    // Whether the action button can be pressed: hidden while the player's attack has no card yet.
+    bool OkBtnVisible() const { return m_okVisible; }
+
+    // Every card in exactly one place, counts equal to set sizes, nine trumps of the suit under
+    // the deck, and a stage that agrees with the hands.
+    bool isConsistent() const;
+
+    // Sets up a position directly, for tests and tools. The stage is taken as given.
+    void SetPosition(const TGameState& state, int stage);
+
+    // --- The routines of the rules, public so that each can be exercised on its own.
+    bool DealCards();
+    void SetStage(int stage);
+    bool EndBout(bool ComputerAttacked);
+    void ComputerAttack();
+    void ComputerDefend();
+    void PlayerTakes();
+    void ComputerTakes();
+
+private:
+    void ComputerDraws();
+    void PlayerDraws();
+    void GameOver();
+    void PutComputerCard(TCardNo card);
+    void FinishDefence();
+    void PutPlayerCard(TCardNo card);
+    void ShowOkButton();
+    bool AttackingCardAllowed(TCardNo card) const;
+    void ClickSound();
+    void Cue(const char* file, TCueMode mode);
+    void RefillFromDeck(TCardSet& hand, std::uint8_t& count, bool repaintEach);
+    void TakeTable(TCardSet& hand, std::uint8_t& count);
+    TCardSet CardsToAdd() const;
+
+    IRandomSource& m_random;
+    IGameObserver& m_observer;
+    TGameState m_state;
+    int m_stage = stIdle;
+    bool m_okVisible = true;
+};

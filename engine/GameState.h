@@ -1,0 +1,38 @@
+#pragma once
+
+#include "CardSet.h"
+
+#include <array>
+#include <cstdint>
+
+// Where the game stands. The arrays are used from index 1, as the rules count positions: Deck[1]
+// is the face-up trump under the deck, Deck[DeckCount] the top card; TableCards[1..TableCount]
+// are the cards in the order laid. Index 0 of each array is never used.
+//
+// Every card is in exactly one place: the deck (1..DeckCount), a hand, the table
+// (1..TableCount), or the discards. The counts are kept beside the sets; every move changes both
+// in the same step.
+struct TGameState
+{
+    std::array<TCardNo, 37> Deck {};
+    std::array<TCardNo, 37> TableCards {};
+    TCardSet PlayerHand;
+    TCardSet ComputerHand;
+    TCardSet TrumpCards;
+    TCardSet Discards;
+    std::uint8_t ComputerCount = 0;
+    std::uint8_t PlayerCount = 0;
+    std::uint8_t DeckCount = 0;
+    std::uint8_t TableCount = 0;
+    std::uint8_t AttacksLeft = 0;
+    std::int32_t Wins = 0;
+    std::int32_t Losses = 0;
+};
+
+// The stage of play, mirrored by the window in its action button.
+enum TStage : int {
+    stIdle = 0, // no game running
+    stPlayerAttacks = 1, // the player lays cards, the computer beats them
+    stPlayerDefends = 2, // the computer attacks, the player beats or takes
+    stComputerTakes = 3, // the computer will take the table; the player may still add cards
+};
