@@ -1,7 +1,9 @@
 #pragma once
 
 #include <bit>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 
 // A card is named by a number 1..36; 0 means "no card" (see Cards.h).
 using TCardNo = std::uint8_t;
@@ -18,7 +20,10 @@ public:
     static constexpr TCardSet fromMask(std::uint64_t mask) { return TCardSet(mask & kAllCards); }
     static constexpr TCardSet all() { return TCardSet(kAllCards); }
 
-    constexpr bool contains(int card) const { return card >= 1 && card <= 36 && (m_bits >> (card - 1)) & 1U; }
+    constexpr bool contains(int card) const
+    {
+        return card >= 1 && card <= 36 && (m_bits >> (card - 1)) & 1U;
+    }
     constexpr bool empty() const { return m_bits == 0; }
     constexpr int count() const { return std::popcount(m_bits); }
     constexpr std::uint64_t mask() const { return m_bits; }
@@ -47,14 +52,28 @@ public:
     class Iterator
     {
     public:
-        constexpr explicit Iterator(std::uint64_t rest) : m_rest(rest) { }
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = TCardNo;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const TCardNo*;
+        using reference = TCardNo;
+
+        constexpr explicit Iterator(std::uint64_t rest)
+            : m_rest(rest)
+        { }
         constexpr TCardNo operator*() const { return TCardNo(std::countr_zero(m_rest) + 1); }
         constexpr Iterator& operator++()
         {
             m_rest &= m_rest - 1;
             return *this;
         }
-        constexpr bool operator!=(const Iterator& other) const { return m_rest != other.m_rest; }
+        constexpr Iterator operator++(int)
+        {
+            Iterator before = *this;
+            ++*this;
+            return before;
+        }
+        constexpr bool operator==(const Iterator& other) const { return m_rest == other.m_rest; }
 
     private:
         std::uint64_t m_rest;
@@ -65,7 +84,9 @@ public:
 private:
     static constexpr std::uint64_t kAllCards = (std::uint64_t(1) << 36) - 1;
     static constexpr std::uint64_t bitOf(int card) { return std::uint64_t(1) << (card - 1); }
-    constexpr explicit TCardSet(std::uint64_t bits) : m_bits(bits) { }
+    constexpr explicit TCardSet(std::uint64_t bits)
+        : m_bits(bits)
+    { }
 
     std::uint64_t m_bits = 0;
 };

@@ -10,8 +10,14 @@ constexpr int kCardCount = 36;
 
 enum TSuit : int { Hearts = 0, Diamonds = 1, Clubs = 2, Spades = 3 };
 
-constexpr int RankOf(int card) { return (card - 1) / 4; }
-constexpr int SuitOf(int card) { return card % 4; }
+constexpr int RankOf(int card)
+{
+    return (card - 1) / 4;
+}
+constexpr int SuitOf(int card)
+{
+    return card % 4;
+}
 
 // The four cards of the card's rank, the card itself included.
 constexpr TCardSet SameRank(int card)

@@ -1,6 +1,6 @@
 #include "Game.h"
 
-#include <algorithm>
+#include <cstring>
 
 void TGame::NewGame()
 {
@@ -19,7 +19,9 @@ bool TGame::DealCards()
     // pick close the gap: every order equally likely, positions above k final.
     for (int k = 36; k >= 1; --k) {
         const int p = int(m_random.Below(std::uint32_t(k))) + 1;
-        std::rotate(s.Deck.begin() + p, s.Deck.begin() + p + 1, s.Deck.begin() + k + 1);
+        const TCardNo picked = s.Deck[p];
+        std::memmove(&s.Deck[p], &s.Deck[p + 1], std::size_t(k - p));
+        s.Deck[k] = picked;
     }
     s.DeckCount = 24;
     s.PlayerCount = 6;

@@ -5,8 +5,7 @@
 TGame::TGame(IRandomSource& random, IGameObserver& observer)
     : m_random(random)
     , m_observer(observer)
-{
-}
+{ }
 
 void TGame::SetPosition(const TGameState& state, int stage)
 {

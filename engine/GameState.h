@@ -27,6 +27,8 @@ struct TGameState
     std::uint8_t AttacksLeft = 0;
     std::int32_t Wins = 0;
     std::int32_t Losses = 0;
+
+    bool operator==(const TGameState&) const = default;
 };
 
 // The stage of play, mirrored by the window in its action button.

@@ -10,7 +10,9 @@
 class TMt64Random : public IRandomSource
 {
 public:
-    explicit TMt64Random(std::uint64_t seed) : m_engine(seed) { }
+    explicit TMt64Random(std::uint64_t seed)
+        : m_engine(seed)
+    { }
 
     std::uint32_t Below(std::uint32_t k) override;
     void Seed(std::uint64_t seed) { m_engine.seed(seed); }

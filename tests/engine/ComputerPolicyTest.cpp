@@ -1,0 +1,175 @@
+#include "EngineFixture.h"
+
+// Hearts are trumps throughout (the deck's bottom card, or the default of the positions).
+namespace {
+
+TEST_F(EngineTest, TheLeadIsTheLowestPlainCardElseTheLowestTrump)
+{
+    struct Case
+    {
+        std::initializer_list<int> computer;
+        int lead;
+    };
+    const Case cases[] = {
+        { { 4, 5, 10 }, 5 }, // the seven of diamonds, not the lower trump
+        { { 16, 8 }, 8 }, // only trumps: the lowest
+        { { 30, 3, 7 }, 3 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lead);
+        Start({ .player = { 35, 34 }, .computer = c.computer, .deck = { 36 } }, stIdle);
+        game.ComputerAttack();
+        EXPECT_EQ(game.Stage(), stPlayerDefends);
+        EXPECT_EQ(Table(), std::vector<int> { c.lead });
+        // The stage is set before the card is laid.
+        EXPECT_EQ(observer.Events,
+            (std::vector<std::string> { "stage 2", "redraw", "sound Click.wav async" }));
+    }
+}
+
+TEST_F(EngineTest, TheAttackGoesOnWithPlainCardsOfRanksOnTheTable)
+{
+    // The computer's six of diamonds lies beaten by the player's seven of diamonds.
+    struct Case
+    {
+        const char* what;
+        std::initializer_list<int> computer;
+        int next;
+    };
+    const Case cases[] = {
+        { "the lowest matching card", { 3, 6, 11 }, 3 },
+        { "a rank brought by the player's card", { 6, 11 }, 6 },
+        { "no matching card", { 11, 15 }, 0 },
+        { "only a trump matches: kept back", { 4, 11 }, 0 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Start({ .player = { 35, 34 }, .computer = c.computer, .table = { 1, 5 }, .deck = { 36 } },
+            stIdle);
+        game.SetStage(stPlayerDefends);
+        game.ComputerAttack();
+        if (c.next) {
+            EXPECT_EQ(Table(), (std::vector<int> { 1, 5, c.next }));
+            EXPECT_EQ(game.Stage(), stPlayerDefends);
+        } else { // the attack is over: table discarded, the player attacks
+            EXPECT_EQ(s().TableCount, 0);
+            EXPECT_TRUE(s().Discards.contains(1) && s().Discards.contains(5));
+            EXPECT_EQ(game.Stage(), stPlayerAttacks);
+        }
+        EXPECT_TRUE(game.isConsistent());
+    }
+}
+
+TEST_F(EngineTest, BeatingTheLastCardWithTheLastCardEndsTheAttack)
+{
+    Start({ .player = { 5 },
+              .computer = { 2, 3, 6 },
+              .table = { 1 },
+              .deck = { 36, 35, 34, 33, 32, 31, 30 } },
+        stPlayerDefends);
+    ASSERT_TRUE(game.PlayCard(5));
+    EXPECT_EQ(game.Stage(), stPlayerAttacks);
+    EXPECT_TRUE(s().ComputerHand.contains(2) && s().ComputerHand.contains(3));
+    EXPECT_TRUE(s().Discards.contains(1) && s().Discards.contains(5));
+}
+
+TEST_F(EngineTest, TheComputersBeatingCard)
+{
+    struct Case
+    {
+        int laid;
+        std::initializer_list<int> computer;
+        int beat;
+    };
+    const Case cases[] = {
+        { 13, { 4, 17, 29 }, 17 }, // a higher diamond before the lower-numbered trump
+        { 13, { 26, 8 }, 8 }, // no higher diamond: the trump
+        { 13, { 9, 24, 12 }, 12 }, // the lowest trump, whatever its rank
+        { 20, { 12, 28 }, 28 }, // a trump falls only to a higher trump
+        { 20, { 12, 33 }, 0 }, // it cannot: it will take
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.laid << " beaten by " << c.beat);
+        Start({ .player = { c.laid, 35 },
+                  .computer = c.computer,
+                  .deck = { 36 },
+                  .attacksLeft = int(c.computer.size()) },
+            stPlayerAttacks);
+        ASSERT_TRUE(game.PlayCard(c.laid));
+        if (c.beat) {
+            EXPECT_EQ(Table(), (std::vector<int> { c.laid, c.beat }));
+            EXPECT_EQ(game.Stage(), stPlayerAttacks);
+        } else {
+            EXPECT_EQ(Table(), std::vector<int> { c.laid });
+            EXPECT_EQ(game.Stage(), stComputerTakes);
+            EXPECT_EQ(CountOf("redraw"), 1); // only the player's own card repainted the table
+        }
+    }
+}
+
+TEST_F(EngineTest, WhileTakingTheComputerOnlyCountsTheCards)
+{
+    Start({ .player = { 19, 35 },
+              .computer = { 12, 33 },
+              .table = { 20 },
+              .deck = { 36 },
+              .attacksLeft = 2 },
+        stComputerTakes);
+    ASSERT_TRUE(game.PlayCard(19));
+    EXPECT_EQ(Table(), (std::vector<int> { 20, 19 }));
+    EXPECT_EQ(Cards(s().ComputerHand), (std::vector<int> { 12, 33 }));
+    EXPECT_EQ(game.Stage(), stComputerTakes);
+    EXPECT_EQ(s().AttacksLeft, 1);
+}
+
+// The player takes: the computer throws in plain cards of ranks on the table, lowest first, one
+// fewer than the player holds. The table: the computer's six of diamonds beaten by the player's
+// eight of diamonds, then the computer's unbeaten seven of diamonds.
+TEST_F(EngineTest, ThrowInWhenThePlayerTakes)
+{
+    struct Case
+    {
+        std::initializer_list<int> player;
+        std::vector<int> thrownIn;
+        bool computerRefills;
+    };
+    const Case cases[] = {
+        { { 35 }, {}, false }, // the computer's hand stays full
+        { { 35, 34, 31 }, { 2, 3 }, true },
+        { { 35, 34, 31, 30, 27 }, { 2, 3, 6, 10 }, true }, // the eight came with the player's card
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.player.size());
+        Start({ .player = c.player,
+                  .computer = { 2, 3, 4, 6, 10, 14 },
+                  .table = { 1, 9, 5 },
+                  .deck = { 36, 32, 28, 24, 20, 16, 12, 8 } },
+            stPlayerDefends);
+        game.OkBtnClick();
+        for (int t : { 1, 9, 5 })
+            EXPECT_TRUE(s().PlayerHand.contains(t)) << t;
+        for (int t : c.thrownIn)
+            EXPECT_TRUE(s().PlayerHand.contains(t)) << t;
+        EXPECT_FALSE(s().PlayerHand.contains(4)) << "a trump is never thrown in";
+        EXPECT_FALSE(s().PlayerHand.contains(14)) << "a nine matches nothing";
+        // The cue comes first: nothing is shown of the thrown-in cards or the taking.
+        EXPECT_EQ(observer.Events.front(), "sound Comp.wav sync");
+        // The computer draws first: the top card of the deck, 8, is its own if it needs one.
+        EXPECT_EQ(s().ComputerHand.contains(8), c.computerRefills);
+        EXPECT_NE(s().PlayerHand.contains(8), c.computerRefills);
+        EXPECT_EQ(game.Stage(), stPlayerDefends);
+        EXPECT_TRUE(game.isConsistent());
+    }
+}
+
+TEST_F(EngineTest, ThrowingInItsLastCardWithAnEmptyDeckWinsForTheComputer)
+{
+    Start({ .player = { 35, 34, 31 }, .computer = { 2 }, .table = { 1, 9, 5 } }, stPlayerDefends);
+    game.OkBtnClick();
+    EXPECT_EQ(game.Stage(), stIdle);
+    EXPECT_EQ(s().Losses, 1);
+    EXPECT_EQ(s().PlayerCount, 7);
+    EXPECT_EQ(CountOf("banner Проигрыш!!!"), 1);
+}
+
+} // namespace

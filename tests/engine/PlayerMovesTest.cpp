@@ -1,0 +1,211 @@
+#include "EngineFixture.h"
+
+namespace {
+
+const std::string kClick = "sound Click.wav async";
+
+TEST_F(EngineTest, FirstCardOfAnAttackShowsTheButtonAfterTheAnswer)
+{
+    struct Case
+    {
+        int card;
+        int stage;
+        std::vector<int> table;
+        std::vector<std::string> events;
+    };
+    const Case cases[] = {
+        // Six of diamonds: the computer beats it with the seven.
+        { 1, stPlayerAttacks, { 1, 5 },
+            { "layout", "redraw", kClick, "redraw", kClick, "show-button" } },
+        // The seven of hearts, a trump: the computer cannot beat it and will take.
+        { 8, stComputerTakes, { 8 }, { "layout", "redraw", kClick, "stage 3", "show-button" } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.card);
+        Start({ .player = { 1, 8 }, .computer = { 5, 10 }, .deck = { 36 }, .attacksLeft = 2 },
+            stPlayerAttacks);
+        ASSERT_FALSE(game.OkBtnVisible());
+        EXPECT_TRUE(game.PlayCard(c.card));
+        EXPECT_EQ(game.Stage(), c.stage);
+        EXPECT_EQ(Table(), c.table);
+        EXPECT_EQ(observer.Events, c.events);
+        EXPECT_TRUE(game.OkBtnVisible());
+        EXPECT_EQ(s().AttacksLeft, 1);
+        EXPECT_TRUE(game.isConsistent());
+    }
+}
+
+TEST_F(EngineTest, AddedCardsMustMatchARankOnTheTable)
+{
+    // The player's seven of diamonds lies beaten by the computer's eight of diamonds.
+    struct Case
+    {
+        int card;
+        bool accepted;
+    };
+    const Case cases[] = {
+        { 10, true }, // an eight: the computer's own card brought that rank
+        { 6, true }, // a seven
+        { 13, false }, // a nine
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.card);
+        Start({ .player = { 6, 10, 13 },
+                  .computer = { 2, 3, 14, 7 },
+                  .table = { 5, 9 },
+                  .deck = { 36 },
+                  .attacksLeft = 3 },
+            stPlayerAttacks);
+        const TGameState before = s();
+        EXPECT_EQ(game.PlayCard(c.card), c.accepted);
+        if (!c.accepted) {
+            EXPECT_TRUE(observer.Events.empty());
+            EXPECT_EQ(s().PlayerHand, before.PlayerHand);
+            EXPECT_EQ(s().TableCount, before.TableCount);
+        } else {
+            EXPECT_EQ(s().TableCards[3], c.card);
+        }
+        EXPECT_TRUE(game.isConsistent());
+    }
+}
+
+TEST_F(EngineTest, RefusedPlaysChangeNothing)
+{
+    struct Case
+    {
+        const char* what;
+        int stage;
+        int card;
+    };
+    const Case cases[] = {
+        { "no game running", stIdle, 1 },
+        { "a card of the computer", stPlayerAttacks, 5 },
+        { "a card in the deck", stPlayerAttacks, 36 },
+        { "a discarded card", stPlayerAttacks, 30 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Start({ .player = { 1, 2 }, .computer = { 5, 10 }, .deck = { 36 }, .attacksLeft = 2 },
+            c.stage);
+        EXPECT_FALSE(game.PlayCard(c.card));
+        EXPECT_TRUE(observer.Events.empty());
+        EXPECT_EQ(Cards(s().PlayerHand), (std::vector<int> { 1, 2 }));
+        EXPECT_EQ(game.Stage(), c.stage);
+    }
+}
+
+TEST_F(EngineTest, AHiddenButtonCannotBePressed)
+{
+    Start({ .player = { 1, 2 }, .computer = { 5, 10 }, .deck = { 36 }, .attacksLeft = 2 },
+        stPlayerAttacks);
+    game.OkBtnClick();
+    EXPECT_TRUE(observer.Events.empty());
+    EXPECT_EQ(game.Stage(), stPlayerAttacks);
+}
+
+// With two cards in the computer's hand the second card ends the bout by itself: "Бито" when
+// both were beaten, after which the computer leads.
+TEST_F(EngineTest, TheAttackEndsItselfWhenTheLimitIsReached)
+{
+    Start({ .player = { 1, 2, 20 },
+              .computer = { 5, 6 },
+              .deck = { 36, 35, 34, 33, 32, 31, 30, 29, 28, 27 },
+              .attacksLeft = 2 },
+        stPlayerAttacks);
+    ASSERT_TRUE(game.PlayCard(1));
+    ASSERT_EQ(game.Stage(), stPlayerAttacks);
+    ASSERT_TRUE(game.PlayCard(2));
+    for (int c : { 1, 5, 2, 6 })
+        EXPECT_TRUE(s().Discards.contains(c)) << c;
+    EXPECT_EQ(game.Stage(), stPlayerDefends);
+    EXPECT_EQ(Table(), std::vector<int> { 33 }); // the computer's lowest non-trump after drawing
+    EXPECT_TRUE(game.isConsistent());
+}
+
+TEST_F(EngineTest, TheComputerTakesByItselfOnceThePlayerMayAddNoMore)
+{
+    // The computer holds three cards and cannot beat the ten of diamonds.
+    Start({ .player = { 17, 18, 19, 20 },
+              .computer = { 1, 2, 3 },
+              .deck = { 36, 35, 34 },
+              .attacksLeft = 3 },
+        stPlayerAttacks);
+    ASSERT_TRUE(game.PlayCard(17));
+    ASSERT_EQ(game.Stage(), stComputerTakes);
+    ASSERT_TRUE(game.PlayCard(18));
+    ASSERT_EQ(game.Stage(), stComputerTakes);
+    EXPECT_EQ(s().AttacksLeft, 1);
+    observer.Events.clear();
+    ASSERT_TRUE(game.PlayCard(19));
+    EXPECT_EQ(game.Stage(), stPlayerAttacks);
+    for (int c : { 17, 18, 19 })
+        EXPECT_TRUE(s().ComputerHand.contains(c)) << c;
+    EXPECT_TRUE(s().PlayerHand.contains(20));
+    EXPECT_EQ(s().ComputerCount, 6);
+    EXPECT_EQ(s().AttacksLeft, 6);
+    // The cue comes while the table still shows the cards, before any refill repaints it.
+    // Right after the player's own card (layout, redraw, click): nothing repaints before it.
+    EXPECT_EQ(EventAt("sound You.wav sync"), 3);
+}
+
+TEST_F(EngineTest, PressingAllDoneMakesTheComputerTakeAtOnce)
+{
+    Start({ .player = { 17, 18, 19, 20 },
+              .computer = { 1, 2, 3 },
+              .deck = { 36, 35, 34 },
+              .attacksLeft = 3 },
+        stPlayerAttacks);
+    game.PlayCard(17);
+    game.PlayCard(18);
+    game.OkBtnClick();
+    EXPECT_EQ(game.Stage(), stPlayerAttacks);
+    EXPECT_TRUE(s().ComputerHand.contains(17) && s().ComputerHand.contains(18));
+    EXPECT_TRUE(s().PlayerHand.contains(19) && s().PlayerHand.contains(20));
+    // The player drew first: the top card of the deck is his.
+    EXPECT_TRUE(s().PlayerHand.contains(34));
+}
+
+TEST_F(EngineTest, ThePlayersLastCardEndsTheAttack)
+{
+    Start({ .player = { 1 },
+              .computer = { 5, 6, 7 },
+              .deck = { 36, 35, 34, 33, 32, 31, 30, 29 },
+              .attacksLeft = 3 },
+        stPlayerAttacks);
+    ASSERT_TRUE(game.PlayCard(1));
+    EXPECT_TRUE(s().Discards.contains(1) && s().Discards.contains(5));
+    EXPECT_EQ(game.Stage(), stPlayerDefends);
+}
+
+TEST_F(EngineTest, DefendingCardMustBeatTheLastCard)
+{
+    // Hearts are trumps.
+    struct Case
+    {
+        int onTable;
+        int card;
+        bool accepted;
+    };
+    const Case cases[] = {
+        { 13, 17, true }, // higher diamond
+        { 13, 9, false }, // lower diamond
+        { 13, 14, false }, // higher card of another plain suit
+        { 13, 4, true }, // the lowest trump
+        { 20, 24, true }, // higher trump
+        { 20, 16, false }, // lower trump
+        { 20, 33, false }, // an ace, not a trump
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.card << " on " << c.onTable);
+        Start({ .player = { c.card, 35 },
+                  .computer = { 3, 7 },
+                  .table = { c.onTable },
+                  .deck = { 36 } },
+            stPlayerDefends);
+        EXPECT_EQ(game.PlayCard(c.card), c.accepted);
+        EXPECT_EQ(s().PlayerHand.contains(c.card), !c.accepted);
+        EXPECT_TRUE(game.isConsistent());
+    }
+}
+
+} // namespace

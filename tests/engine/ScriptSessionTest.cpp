@@ -1,0 +1,127 @@
+#include "ScriptSession.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+const std::string kSortedDeck
+    = "deal 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24 25 26 27 28 29 30 31 "
+      "32 33 34 35 36";
+
+bool StartsWith(const std::string& text, std::string_view prefix)
+{
+    return text.compare(0, prefix.size(), prefix) == 0;
+}
+
+TEST(ScriptSession, DealReportsEventsAndTheWholeState)
+{
+    TScriptSession session(1);
+    // Diamonds are trumps (card 1 under the deck); the computer holds the trumps 25 and 29 and
+    // the player none, so the computer leads its lowest plain card, the queen of clubs.
+    EXPECT_EQ(session.Execute(kSortedDeck),
+        "{\"events\":[\"icon 1\",\"layout\",\"redraw\",\"stage 2\",\"redraw\","
+        "\"sound Click.wav async\"],\"state\":{\"stage\":2,\"deck\":[1,2,3,4,5,6,7,8,9,10,11,12,"
+        "13,14,15,16,17,18,19,20,21,22,23,24],\"deckCount\":24,\"table\":[26],\"tableCount\":1,"
+        "\"player\":[31,32,33,34,35,36],\"playerCount\":6,\"computer\":[25,27,28,29,30],"
+        "\"computerCount\":5,\"trumps\":[1,5,9,13,17,21,25,29,33],\"discards\":[],"
+        "\"attacksLeft\":0,\"wins\":0,\"losses\":0}}");
+}
+
+TEST(ScriptSession, PlayReportsWhetherTheCardWasTaken)
+{
+    TScriptSession session(1);
+    session.Execute(kSortedDeck);
+    EXPECT_TRUE(StartsWith(session.Execute("play 31"), "{\"accepted\":false,\"events\":[],"));
+    // The ace of diamonds is a trump: it beats the queen of clubs.
+    EXPECT_TRUE(
+        StartsWith(session.Execute("play 33"), "{\"accepted\":true,\"events\":[\"layout\","));
+}
+
+TEST(ScriptSession, BadLinesGetAnErrorAndChangeNothing)
+{
+    TScriptSession session(1);
+    session.Execute(kSortedDeck);
+    const std::string before = session.Execute("state");
+    const char* bad[] = {
+        "fly",
+        "play",
+        "play 0",
+        "play 37",
+        "play -3",
+        "play 5x",
+        "play +5",
+        "play 99999999999999999999999",
+        "play 1 2",
+        "press now",
+        "new",
+        "new seed",
+        "new 18446744073709551616",
+        "sound loud",
+        "animation",
+        "deal 1 2 3",
+        "deal 1 1 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24 25 26 27 28 29 30 "
+        "31 32 33 34 35 36",
+        "deal 0 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24 25 26 27 28 29 30 "
+        "31 32 33 34 35 36",
+        "state please",
+    };
+    for (const char* line : bad) {
+        SCOPED_TRACE(line);
+        const std::string response = session.Execute(line);
+        EXPECT_TRUE(StartsWith(response, "{\"error\":\"")) << response;
+        EXPECT_EQ(response.back(), '}');
+        EXPECT_EQ(session.Execute("state"), before);
+    }
+}
+
+TEST(ScriptSession, BlankLinesAndCommentsGetNoAnswer)
+{
+    TScriptSession session(1);
+    for (const char* line : { "", "   ", "\t", "\r", "# a comment", "  # indented" })
+        EXPECT_EQ(session.Execute(line), "") << '"' << line << '"';
+    EXPECT_TRUE(StartsWith(session.Execute("state\r"), "{\"events\":[],\"state\":{\"stage\":0,"));
+}
+
+TEST(ScriptSession, SeedsReplayTheSameGame)
+{
+    TScriptSession a(1), b(2);
+    EXPECT_EQ(a.Execute("new 42"), b.Execute("new 42"));
+    EXPECT_EQ(a.Execute("press"), b.Execute("press"));
+}
+
+TEST(ScriptSession, OptionsSilenceCuesAndAnimation)
+{
+    TScriptSession session(1);
+    session.Execute("sound off");
+    const std::string dealt = session.Execute(kSortedDeck);
+    EXPECT_EQ(dealt.find("sound "), std::string::npos) << dealt;
+    session.Execute("sound on");
+    EXPECT_NE(session.Execute("play 33").find("\"sound Click.wav async\""), std::string::npos);
+}
+
+TEST(ScriptSession, QuotesInTextsAreEscaped)
+{
+    // Play a whole game with the lowest legal card; the caption at its end carries quotes.
+    TScriptSession session(3);
+    session.Execute("new 3");
+    std::string last;
+    for (int i = 0; i < 500 && session.Game().Stage() != stIdle; ++i) {
+        bool played = false;
+        for (TCardNo c : session.Game().State().PlayerHand) {
+            last = session.Execute("play " + std::to_string(c));
+            if (last.find("\"accepted\":true") != std::string::npos) {
+                played = true;
+                break;
+            }
+        }
+        if (!played)
+            last = session.Execute("press");
+    }
+    ASSERT_EQ(session.Game().Stage(), stIdle);
+    EXPECT_NE(last.find("\"caption Игра в \\\"Тальвеи\\\" ver.2.5 Счёт - "), std::string::npos)
+        << last;
+}
+
+} // namespace

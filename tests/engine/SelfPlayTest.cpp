@@ -1,0 +1,96 @@
+#include "SelfPlay.h"
+#include "Game.h"
+#include "Mt64Random.h"
+#include "RecordingObserver.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace {
+
+// Remembers the stage the game last announced; it must always be the game's own.
+class TStageEcho : public TNullObserver
+{
+public:
+    void StageChanged(int stage, std::string_view, std::string_view, bool) override
+    {
+        Stage = stage;
+    }
+    int Stage = stIdle;
+};
+
+// Random players, mostly trying cards that the rules refuse, sometimes pressing the button or
+// switching the options, in many games. After every command: every card in one place, counts
+// equal to set sizes, the trumps of the suit under the deck, the stage consistent with the
+// hands, and no game that runs for ever.
+TEST(SelfPlay, RandomPlayersNeverBreakTheInvariants)
+{
+    constexpr int kGames = 100000;
+    constexpr int kCommandLimit = 3000;
+    std::mt19937_64 actions(12345);
+    TMt64Random deals(678);
+    TStageEcho echo;
+    TGame game(deals, echo);
+    long long commands = 0;
+    for (int g = 0; g < kGames; ++g) {
+        game.NewGame();
+        ASSERT_TRUE(game.isConsistent());
+        int n = 0;
+        while (game.Stage() != stIdle) {
+            ASSERT_LT(++n, kCommandLimit) << "game " << g << " does not end";
+            const std::uint64_t roll = actions();
+            const int choice = int(roll % 100);
+            if (choice < 75) {
+                const TGameState before = game.State();
+                const int card = int((roll >> 8) % 38); // 0 and 37 included
+                if (!game.PlayCard(card)) {
+                    ASSERT_TRUE(game.State() == before) << "a refused card changed the game";
+                }
+            } else if (choice < 97) {
+                game.OkBtnClick();
+            } else if (choice < 98) {
+                game.SoundOn ^= 1;
+            } else {
+                game.AnimationOn ^= 1;
+            }
+            ASSERT_TRUE(game.isConsistent()) << "game " << g << " after command " << n;
+            ASSERT_EQ(echo.Stage, game.Stage());
+        }
+        commands += n;
+    }
+    RecordProperty("commands", std::to_string(commands));
+}
+
+std::uint64_t Fnv1a(std::uint64_t hash, std::string_view text)
+{
+    for (const char c : text) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 0x100000001b3ULL;
+    }
+    return hash ^ 0xff; // a separator between events
+}
+
+// One number for the whole behaviour: 300 seeded games of the lowest-card player, every event of
+// every game hashed in order. A change of this number is a change of how the game plays (the
+// shuffle, the rules, the computer, the order of the screen's and the speakers' requests); a
+// refactoring leaves it alone. When it changes on purpose, say so in the commit.
+TEST(SelfPlay, SignatureOfThreeHundredGames)
+{
+    TMt64Random random(20261215);
+    TRecordingObserver observer;
+    TGame game(random, observer);
+    std::uint64_t hash = 0xcbf29ce484222325ULL;
+    for (int g = 0; g < 300; ++g) {
+        game.AnimationOn = std::uint8_t(g % 3 != 0);
+        game.SoundOn = std::uint8_t(g % 5 != 0);
+        observer.Events.clear();
+        PlayLowestCardGame(game);
+        for (const std::string& e : observer.Events)
+            hash = Fnv1a(hash, e);
+    }
+    EXPECT_EQ(hash, 5656052128927614769ULL)
+        << "wins " << game.State().Wins << " losses " << game.State().Losses;
+}
+
+} // namespace

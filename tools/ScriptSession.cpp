@@ -1,0 +1,237 @@
+#include "ScriptSession.h"
+
+#include <array>
+#include <charconv>
+#include <vector>
+
+namespace {
+
+// Raised inside the interpreter for a line that cannot be carried out; it never leaves Execute.
+struct TBadLine
+{
+    std::string message;
+};
+
+std::vector<std::string_view> SplitWords(std::string_view line)
+{
+    std::vector<std::string_view> words;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t'))
+            ++i;
+        const std::size_t start = i;
+        while (i < line.size() && line[i] != ' ' && line[i] != '\t')
+            ++i;
+        if (i > start)
+            words.push_back(line.substr(start, i - start));
+    }
+    return words;
+}
+
+std::uint64_t ParseUnsigned(std::string_view word, std::uint64_t max, const char* what)
+{
+    std::uint64_t value = 0;
+    const char* end = word.data() + word.size();
+    const auto [ptr, ec] = std::from_chars(word.data(), end, value);
+    if (word.empty() || word[0] == '+' || ptr != end || ec != std::errc())
+        throw TBadLine { std::string(what) + " must be a whole number, not '" + std::string(word)
+            + "'" };
+    if (value > max)
+        throw TBadLine { std::string(what) + " " + std::string(word) + " is out of range"
+            + (max == 36 ? " (cards are 1..36)" : "") };
+    return value;
+}
+
+TCardNo ParseCard(std::string_view word)
+{
+    const auto card = ParseUnsigned(word, 36, "card");
+    if (card == 0)
+        throw TBadLine { "card 0 is out of range (cards are 1..36)" };
+    return TCardNo(card);
+}
+
+void AppendJsonString(std::string& out, std::string_view text)
+{
+    out += '"';
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += ch;
+        } else if (c < 0x20) {
+            static constexpr char kHex[] = "0123456789abcdef";
+            out += "\\u00";
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        } else {
+            out += ch;
+        }
+    }
+    out += '"';
+}
+
+template <typename Range> void AppendList(std::string& out, const Range& cards)
+{
+    out += '[';
+    bool first = true;
+    for (const auto c : cards) {
+        if (!first)
+            out += ',';
+        first = false;
+        out += std::to_string(int(c));
+    }
+    out += ']';
+}
+
+void AppendField(std::string& out, const char* name, long value)
+{
+    out += ",\"";
+    out += name;
+    out += "\":";
+    out += std::to_string(value);
+}
+
+void AppendSet(std::string& out, const char* name, TCardSet set)
+{
+    out += ",\"";
+    out += name;
+    out += "\":";
+    AppendList(out, set);
+}
+
+std::string StateJson(const TGame& game)
+{
+    const TGameState& s = game.State();
+    std::string out = "{\"stage\":" + std::to_string(game.Stage()) + ",\"deck\":";
+    AppendList(out, std::vector<int>(s.Deck.begin() + 1, s.Deck.begin() + 1 + s.DeckCount));
+    AppendField(out, "deckCount", s.DeckCount);
+    out += ",\"table\":";
+    AppendList(
+        out, std::vector<int>(s.TableCards.begin() + 1, s.TableCards.begin() + 1 + s.TableCount));
+    AppendField(out, "tableCount", s.TableCount);
+    AppendSet(out, "player", s.PlayerHand);
+    AppendField(out, "playerCount", s.PlayerCount);
+    AppendSet(out, "computer", s.ComputerHand);
+    AppendField(out, "computerCount", s.ComputerCount);
+    AppendSet(out, "trumps", s.TrumpCards);
+    AppendSet(out, "discards", s.Discards);
+    AppendField(out, "attacksLeft", s.AttacksLeft);
+    AppendField(out, "wins", s.Wins);
+    AppendField(out, "losses", s.Losses);
+    out += '}';
+    return out;
+}
+
+void ExpectArgs(const std::vector<std::string_view>& args, std::size_t count, const char* usage)
+{
+    if (args.size() != count)
+        throw TBadLine { std::string("usage: ") + usage };
+}
+
+bool ParseOnOff(const std::vector<std::string_view>& args, const char* usage)
+{
+    ExpectArgs(args, 1, usage);
+    if (args[0] == "on")
+        return true;
+    if (args[0] == "off")
+        return false;
+    throw TBadLine { std::string("usage: ") + usage };
+}
+
+} // namespace
+
+std::uint32_t TScriptSession::TDriverRandom::Below(std::uint32_t k)
+{
+    if (FixedLeft > 0) {
+        --FixedLeft;
+        return Fixed->Below(k);
+    }
+    return Generator.Below(k);
+}
+
+TScriptSession::TScriptSession(std::uint64_t seed)
+    : m_random(seed)
+    , m_game(m_random, m_observer)
+{ }
+
+std::string TScriptSession::Execute(std::string_view line)
+{
+    while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t'))
+        line.remove_suffix(1);
+    const std::vector<std::string_view> words = SplitWords(line);
+    if (words.empty() || words[0].front() == '#')
+        return {};
+    m_observer.Events.clear();
+    try {
+        return Run(words[0], std::vector<std::string_view>(words.begin() + 1, words.end()));
+    } catch (const TBadLine& bad) {
+        // Nothing has changed: every check comes before the game is touched.
+        std::string out = "{\"error\":";
+        AppendJsonString(out, bad.message);
+        return out + '}';
+    }
+}
+
+std::string TScriptSession::Run(std::string_view word, const std::vector<std::string_view>& args)
+{
+    if (word == "deal") {
+        if (args.size() != 36)
+            throw TBadLine { "usage: deal D1 ... D36 (36 cards, " + std::to_string(args.size())
+                + " given)" };
+        std::array<TCardNo, 36> order {};
+        for (std::size_t i = 0; i < 36; ++i)
+            order[i] = ParseCard(args[i]);
+        if (!TFixedDeckSource::IsPermutation(order))
+            throw TBadLine { "the deck must hold every card 1..36 exactly once" };
+        m_random.Fixed.emplace(order);
+        m_random.FixedLeft = 36;
+        m_game.NewGame();
+        m_random.FixedLeft = 0;
+        return Respond(std::nullopt);
+    }
+    if (word == "new") {
+        ExpectArgs(args, 1, "new SEED");
+        m_random.Generator.Seed(ParseUnsigned(args[0], UINT64_MAX, "the seed"));
+        m_game.NewGame();
+        return Respond(std::nullopt);
+    }
+    if (word == "play") {
+        ExpectArgs(args, 1, "play N");
+        const bool accepted = m_game.PlayCard(ParseCard(args[0]));
+        return Respond(accepted);
+    }
+    if (word == "press") {
+        ExpectArgs(args, 0, "press");
+        m_game.OkBtnClick();
+        return Respond(std::nullopt);
+    }
+    if (word == "sound") {
+        m_game.SoundOn = ParseOnOff(args, "sound on|off");
+        return Respond(std::nullopt);
+    }
+    if (word == "animation") {
+        m_game.AnimationOn = ParseOnOff(args, "animation on|off");
+        return Respond(std::nullopt);
+    }
+    if (word == "state") {
+        ExpectArgs(args, 0, "state");
+        return Respond(std::nullopt);
+    }
+    throw TBadLine { "unknown command '" + std::string(word)
+        + "' (deal, new, play, press, sound, animation, state)" };
+}
+
+std::string TScriptSession::Respond(const std::optional<bool>& accepted)
+{
+    std::string out = "{";
+    if (accepted)
+        out += *accepted ? "\"accepted\":true," : "\"accepted\":false,";
+    out += "\"events\":[";
+    for (std::size_t i = 0; i < m_observer.Events.size(); ++i) {
+        if (i > 0)
+            out += ',';
+        AppendJsonString(out, m_observer.Events[i]);
+    }
+    out += "],\"state\":" + StateJson(m_game) + '}';
+    return out;
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "FixedDeckSource.h"
+#include "Game.h"
+#include "Mt64Random.h"
+#include "RecordingObserver.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The command interpreter of the scripted driver: one command line in, one JSON line out.
+// The protocol is described in docs/script-protocol.md.
+class TScriptSession
+{
+public:
+    explicit TScriptSession(std::uint64_t seed);
+
+    // The response to one line (no newline at its end), or an empty string for a blank line or a
+    // comment, which get no response. A bad line gets {"error":...} and changes nothing.
+    std::string Execute(std::string_view line);
+
+    const TGame& Game() const { return m_game; }
+
+private:
+    // The deal draws from the generator, except right after "deal", when it plays back the picks
+    // that give the wanted deck.
+    class TDriverRandom : public IRandomSource
+    {
+    public:
+        explicit TDriverRandom(std::uint64_t seed)
+            : Generator(seed)
+        { }
+        std::uint32_t Below(std::uint32_t k) override;
+        TMt64Random Generator;
+        std::optional<TFixedDeckSource> Fixed;
+        int FixedLeft = 0;
+    };
+
+    std::string Run(std::string_view word, const std::vector<std::string_view>& args);
+    std::string Respond(const std::optional<bool>& accepted);
+
+    TDriverRandom m_random;
+    TRecordingObserver m_observer;
+    TGame m_game;
+};
