@@ -1,0 +1,55 @@
+#include "CardImg.h"
+
+#include "CardNames.h"
+#include "CardShape.h"
+#include "CardsUnit.h"
+
+#include <QPainter>
+#include <QPolygon>
+
+TCardImg::TCardImg(TCardNo cardNo, QWidget* parent)
+    : QPushButton(parent)
+    , m_cardNo(cardNo)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setAutoDefault(false);
+    setAccessibleName(CardName(cardNo));
+    UpdateShape();
+}
+
+void TCardImg::UpdateShape()
+{
+    setGeometry(x(), y(), CardWidth, CardHeight);
+    setMask(CardRegion(CardWidth, CardHeight, CornerRadius));
+}
+
+// The face is the same whether the button is up, pressed or the default one; only the focus frame
+// changes.
+void TCardImg::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    DrawCard(0, 0, m_cardNo, painter);
+    if (hasFocus())
+        DrawFocusFrame(painter);
+}
+
+// The dotted frame 3 pixels inside the card's edges, every other pixel inverted, as the desktop
+// draws a focus rectangle; inverting keeps it visible on light and dark parts of the face.
+void TCardImg::DrawFocusFrame(QPainter& painter)
+{
+    const QRect frame(3, 3, CardWidth - 6, CardHeight - 6);
+    if (frame.width() <= 0 || frame.height() <= 0)
+        return;
+    QPolygon dots;
+    for (int x = frame.left(); x <= frame.right(); x += 2) {
+        dots << QPoint(x, frame.top());
+        dots << QPoint(x, frame.bottom());
+    }
+    for (int y = frame.top() + 2; y < frame.bottom(); y += 2) {
+        dots << QPoint(frame.left(), y);
+        dots << QPoint(frame.right(), y);
+    }
+    painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    painter.setPen(Qt::white);
+    painter.drawPoints(dots);
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "CardSet.h"
+
+#include <QPushButton>
+
+// One card of the player's hand: a push button that looks like the card's face and is cut to the
+// card's rounded outline, so clicks on the table between the corners go to the table. Apart from
+// its look it is an ordinary button: it takes the focus when clicked, Tab moves the focus, Space
+// clicks it. The second press of a double-click arrives as an ordinary press, so a double-click
+// is two clicks.
+class TCardImg : public QPushButton
+{
+    Q_OBJECT
+
+public:
+    TCardImg(TCardNo cardNo, QWidget* parent);
+
+    // The card shown; fixed for the life of the button.
+    TCardNo CardNo() const { return m_cardNo; }
+
+    // Takes the current card size and outline at the present position (after a design change).
+    void UpdateShape();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void DrawFocusFrame(QPainter& painter);
+
+    TCardNo m_cardNo;
+};

@@ -1,0 +1,106 @@
+#include "TablePicture.h"
+
+#include "CardsUnit.h"
+#include "FontUnits.h"
+#include "RowLayout.h"
+
+#include <QPainter>
+
+namespace {
+
+constexpr int kTopRow = 5; // the computer's hand, the deck, the revealed cards
+constexpr int kDeckLeft = 490; // the trump card; also where the computer's row must end
+constexpr int kTableTop = 125;
+const QColor kPlainGreen(0x00, 0x80, 0x00);
+
+} // namespace
+
+TTablePicture::TTablePicture(QSize size)
+    : m_table(size, QImage::Format_ARGB32_Premultiplied)
+{
+    m_table.fill(kPlainGreen);
+}
+
+void TTablePicture::RedrawTable(
+    const TGameState& state, const QImage& back, bool colorDesk, QSize outer)
+{
+    PaintBackground(colorDesk, outer);
+    QPainter painter(&m_table);
+    DrawComputerHand(painter, state, back);
+    DrawDeck(painter, state, back);
+    DrawTableCards(painter, state);
+}
+
+void TTablePicture::DrawComputerHand(QPainter& painter, const TGameState& state, const QImage& back)
+{
+    const int step = RowStep(state.ComputerCount, kDeckLeft);
+    int x = kRowLeft;
+    for (int i = 0; i < state.ComputerCount; ++i, x += step)
+        painter.drawImage(x, kTopRow, back);
+}
+
+// The trump lies face up under the deck; the backs above it climb two pixels right and down each,
+// starting 20 pixels to the right of the trump so that a strip of it stays visible.
+void TTablePicture::DrawDeck(QPainter& painter, const TGameState& state, const QImage& back)
+{
+    if (state.DeckCount == 0)
+        return;
+    DrawCard(kDeckLeft, kTopRow, state.Deck[1], painter);
+    for (int j = 1; j < state.DeckCount; ++j)
+        painter.drawImage(508 + 2 * j, kTopRow + 2 * j, back);
+}
+
+void TTablePicture::DrawTableCards(QPainter& painter, const TGameState& state)
+{
+    for (int i = 1; i <= state.TableCount; ++i)
+        DrawCard(15 * i - 5, kTableTop, state.TableCards[size_t(i)], painter);
+}
+
+void TTablePicture::PaintBackground(bool colorDesk, QSize outer)
+{
+    if (!colorDesk || !HasDeskBitmap()) {
+        m_table.fill(kPlainGreen);
+        return;
+    }
+    QPainter painter(&m_table);
+    for (int y = 0; y < outer.height(); y += m_desk.height())
+        for (int x = 0; x < outer.width(); x += m_desk.width())
+            painter.drawImage(x, y, m_desk);
+}
+
+void TTablePicture::ShowBanner(const QString& text, QSize outer)
+{
+    if (text.isEmpty())
+        return; // nothing to centre, and the size search below would never end
+    QPainter painter(&m_table);
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setBold(true);
+    font.setItalic(true);
+    // The first of 50, 60, 70 ... points at which the text is wider than the client width less
+    // 100; the cap only stops a text of invisible characters from growing for ever.
+    int points = 50;
+    font.setPixelSize(PointsToPixels(points));
+    while (QFontMetrics(font).horizontalAdvance(text) <= m_table.width() - 100 && points < 500) {
+        points += 10;
+        font.setPixelSize(PointsToPixels(points));
+    }
+    painter.setFont(font);
+    const QFontMetrics metrics(font);
+    const int x = (outer.width() - metrics.horizontalAdvance(text)) / 2;
+    const int y = (outer.height() - metrics.height()) / 2 - 50;
+    painter.setPen(Qt::black);
+    painter.drawText(x, y + metrics.ascent(), text);
+    painter.setPen(QColor(0x00, 0x00, 0xFF));
+    painter.drawText(x + 1, y + 1 + metrics.ascent(), text);
+}
+
+void TTablePicture::RevealComputerCards(const TGameState& state, QSize outer)
+{
+    QPainter painter(&m_table);
+    const int step = RowStep(state.ComputerCount, outer.width());
+    int x = kRowLeft;
+    for (TCardNo card : state.ComputerHand) {
+        DrawCard(x, kTopRow, card, painter);
+        x += step;
+    }
+}

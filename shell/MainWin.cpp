@@ -1,0 +1,289 @@
+#include "MainWin.h"
+
+#include "AppTitle.h"
+#include "CardsUnit.h"
+#include "Cursors.h"
+#include "DeckImages.h"
+#include "FontUnits.h"
+#include "RandomSource.h"
+#include "ui_MainFrm.h"
+
+#include <QActionGroup>
+#include <QLayout>
+#include <QMessageBox>
+
+namespace {
+
+constexpr int kHandTop = 250; // the resting row of the player's hand
+constexpr int kLiftedTop = 240; // a card lifted by a first click
+
+} // namespace
+
+TMainFrm::TMainFrm(IRandomSource& random, ICuePlayer* cues, QWidget* parent)
+    : QMainWindow(parent)
+    , ui(std::make_unique<Ui::TMainFrm>())
+    , m_random(random)
+    , m_cues(cues)
+    , m_game(random, *this)
+{
+    FormCreate();
+}
+
+TMainFrm::~TMainFrm()
+{
+    FormDestroy();
+}
+
+// Everything the whole run shares is made here, in this order: options, cursors, the table
+// picture and its tile, the card buttons, the suit icons, the first design and the title banner.
+void TMainFrm::FormCreate()
+{
+    ui->setupUi(this);
+    // A fixed window: the client area keeps its 632 x 414 and the window fits around it.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+        | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    // F1 belongs to the "Игра" menu item, which runs nothing: the key is taken and does nothing.
+    ui->N1->menuAction()->setShortcut(QKeySequence(Qt::Key_F1));
+    UseFontPixelSizes();
+    ConnectMenu();
+
+    m_game.SoundOn = 1;
+    m_game.AnimationOn = 1;
+    InstallCursors();
+
+    const QSize client = ui->ClientArea->minimumSize();
+    m_picture = TTablePicture(QSize(client.width(), client.height() - ui->MsgPanel->height()));
+    ui->ClientArea->SetPicture(&m_picture.TableBitmap());
+    LoadDesk();
+
+    CreateCards();
+    CreateSuitIcons();
+    layout()->activate(); // the outer size is needed for the banner below
+
+    K1MIClick(nullptr);
+    ShowBanner("\"Тальвеи\"");
+}
+
+void TMainFrm::FormDestroy()
+{
+    // The card pictures are shared globals; leave them empty as they were before the window.
+    FaceSheet = QImage();
+    CardBuffer = QImage();
+    CardWidth = CardHeight = CornerRadius = 0;
+}
+
+void TMainFrm::ConnectMenu()
+{
+    connect(ui->StartMI, &QAction::triggered, this, &TMainFrm::StartMIClick);
+    connect(ui->SbrosMI, &QAction::triggered, this, &TMainFrm::SbrosMIClick);
+    connect(ui->ExitMI, &QAction::triggered, this, &TMainFrm::ExitMIClick);
+    connect(ui->SndMI, &QAction::triggered, this, &TMainFrm::SndMIClick);
+    connect(ui->AnimatMI, &QAction::triggered, this, &TMainFrm::AnimatMIClick);
+    connect(ui->ColorDesk, &QAction::triggered, this, &TMainFrm::ColorDeskClick);
+    for (QAction* item : ui->DesignGroup->actions())
+        connect(item, &QAction::triggered, this, [this, item] { K1MIClick(item); });
+    connect(ui->RandMI, &QAction::triggered, this, &TMainFrm::RandMIClick);
+    connect(ui->AboutMI, &QAction::triggered, this, &TMainFrm::AboutMIClick);
+    connect(ui->OkBtn, &QPushButton::clicked, this, &TMainFrm::OkBtnClick);
+    connect(ui->MsgPanel, &TPanel::DoubleClicked, this, &TMainFrm::MsgPanelDblClick);
+}
+
+// The form gives each part's cursor as a number in its "Cursor" property: 1 the pointing hand,
+// 2 the closed hand.
+void TMainFrm::InstallCursors()
+{
+    QList<QWidget*> parts = findChildren<QWidget*>();
+    parts.append(this);
+    for (QWidget* part : parts) {
+        const QVariant n = part->property("Cursor");
+        if (n.isValid())
+            part->setCursor(ScreenCursor(n.toInt()));
+    }
+}
+
+// The form gives its font sizes in points at 96 dots per inch; as pixel sizes the texts keep the
+// size they were laid out for whatever the screen's resolution.
+void TMainFrm::UseFontPixelSizes()
+{
+    for (QWidget* part :
+        { static_cast<QWidget*>(ui->OkBtn), static_cast<QWidget*>(ui->MsgPanel) }) {
+        QFont font = part->font();
+        if (font.pointSize() > 0)
+            font.setPixelSize(PointsToPixels(font.pointSize()));
+        part->setFont(font);
+    }
+}
+
+// The background tile is read once, from the folder the program was started in. Without it the
+// table is plain green, and the player is told once.
+void TMainFrm::LoadDesk()
+{
+    const QImage tile(QStringLiteral("Desk.bmp"));
+    if (!tile.isNull() && tile.width() > 0 && tile.height() > 0) {
+        m_picture.SetDeskBitmap(tile.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        return;
+    }
+    m_picture.SetDeskBitmap(QImage());
+    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(kAppTitle),
+        QString::fromUtf8("Не найден рисунок фона - файл \"Desk.bmp\""), QMessageBox::Ok);
+    box.exec();
+}
+
+void TMainFrm::CreateCards()
+{
+    for (int n = 1; n <= kCardCount; ++n) {
+        auto* card = new TCardImg(TCardNo(n), ui->ClientArea);
+        card->setCursor(ScreenCursor(1));
+        card->hide();
+        connect(card, &QPushButton::clicked, this, [this, card] { CardClick(card); });
+        m_cards[size_t(n)] = card;
+    }
+}
+
+void TMainFrm::CreateSuitIcons()
+{
+    for (int j = 0; j < 4; ++j) {
+        QIcon icon;
+        icon.addFile(QStringLiteral(":/icons/ICO%1-32.png").arg(j + 1), QSize(32, 32));
+        icon.addFile(QStringLiteral(":/icons/ICO%1-16.png").arg(j + 1), QSize(16, 16));
+        m_suitIcons[size_t(j)] = icon;
+    }
+}
+
+int TMainFrm::Stage() const
+{
+    return ui->OkBtn->property("Tag").toInt();
+}
+
+void TMainFrm::StartMIClick()
+{
+    if (m_randomDesign)
+        K1MIClick(nullptr);
+    m_game.NewGame();
+}
+
+void TMainFrm::OkBtnClick()
+{
+    // "Старт" goes through the window's own command, so that a random design is chosen first.
+    if (Stage() == stIdle)
+        StartMIClick();
+    else
+        m_game.OkBtnClick();
+}
+
+// A first click lifts a card and lowers the rest of the hand; a click on the lifted card plays it.
+void TMainFrm::CardClick(TCardImg* Sender)
+{
+    for (int n = 1; n <= kCardCount; ++n) {
+        TCardImg* card = m_cards[size_t(n)];
+        if (card == Sender) {
+            if (card->y() == kLiftedTop) {
+                PlayCard(Sender);
+                return;
+            }
+            card->move(card->x(), kLiftedTop);
+        } else if (State().PlayerHand.contains(n)) {
+            card->move(card->x(), kHandTop);
+        }
+    }
+}
+
+void TMainFrm::PlayCard(TCardImg* Sender)
+{
+    for (int n = 1; n <= kCardCount; ++n)
+        if (m_cards[size_t(n)] == Sender) {
+            m_game.PlayCard(n); // a refused card changes nothing and stays lifted
+            return;
+        }
+}
+
+void TMainFrm::K1MIClick(QAction* Sender)
+{
+    if (Sender)
+        SelectDeck(Sender->property("Tag").toInt());
+    else
+        SelectDeck(int(m_random.Below(5)) + 1);
+    RefreshAfterDesignChange();
+}
+
+// A double-click on the message panel opens the sixth design, which has no menu item; its cue
+// sounds even with the sound switched off.
+void TMainFrm::MsgPanelDblClick()
+{
+    if (m_cues)
+        m_cues->Play(QStringLiteral("Snd03.wav"), TCueMode::Async);
+    SelectDeck(6);
+    RefreshAfterDesignChange();
+}
+
+void TMainFrm::RandMIClick()
+{
+    m_randomDesign = !m_randomDesign;
+    ui->RandMI->setChecked(m_randomDesign);
+}
+
+void TMainFrm::SelectDeck(int Design)
+{
+    LoadDeckImages(
+        QStringLiteral("O%1").arg(Design), QStringLiteral("K%1").arg(Design), Design, m_back);
+    // Design 6 has no item; the item ticked before stays ticked.
+    const QList<QAction*> items = ui->DesignGroup->actions();
+    for (QAction* item : items)
+        if (item->property("Tag").toInt() == Design)
+            item->setChecked(true);
+}
+
+// The game is kept as it is; every card takes the new size at its place, the hand is laid out
+// again (a lifted card drops back) and the table is drawn anew, which also clears a banner.
+void TMainFrm::RefreshAfterDesignChange()
+{
+    for (int n = 1; n <= kCardCount; ++n) {
+        m_cards[size_t(n)]->UpdateShape();
+        m_cards[size_t(n)]->repaint();
+    }
+    RedrawTable();
+    LayoutPlayerHand();
+    FormPaint();
+}
+
+void TMainFrm::ColorDeskClick()
+{
+    m_colorDesk = !m_colorDesk;
+    ui->ColorDesk->setChecked(m_colorDesk);
+    RedrawTable();
+    LayoutPlayerHand();
+    FormPaint();
+}
+
+// The option flags are the masters; the ticks only show them.
+void TMainFrm::SndMIClick()
+{
+    m_game.SoundOn = std::uint8_t(1 - m_game.SoundOn);
+    ui->SndMI->setChecked(m_game.SoundOn == 1);
+}
+
+void TMainFrm::AnimatMIClick()
+{
+    m_game.AnimationOn = std::uint8_t(1 - m_game.AnimationOn);
+    ui->AnimatMI->setChecked(m_game.AnimationOn == 1);
+}
+
+void TMainFrm::ExitMIClick()
+{
+    close();
+}
+
+// The discarded-cards window and the About box are opened from here.
+void TMainFrm::SbrosMIClick()
+{ }
+
+void TMainFrm::AboutMIClick()
+{ }
+
+void TMainFrm::FormPaint()
+{
+    // repaint(), not update(): each picture must be on the screen before the game goes on, or
+    // the card-by-card refill would show only its last frame.
+    ui->ClientArea->repaint(m_picture.TableBitmap().rect());
+}

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "CardImg.h"
+#include "CuePlayer.h"
+#include "Game.h"
+#include "GameObserver.h"
+#include "TablePicture.h"
+
+#include <QIcon>
+#include <QImage>
+#include <QMainWindow>
+
+#include <array>
+#include <memory>
+
+class QAction;
+class IRandomSource;
+namespace Ui {
+class TMainFrm;
+}
+
+// The main window: the table, the player's hand as card buttons, the action button, the message
+// panel and the menu. It owns the game and shows what the game reports (it is the game's
+// observer); it decides no rule itself.
+class TMainFrm : public QMainWindow, public IGameObserver
+{
+    Q_OBJECT
+
+public:
+    // `random` deals the cards and picks the random designs; it is seeded by the caller, once.
+    // `cues` plays the sound cues; it is not owned and may be null for silence.
+    TMainFrm(IRandomSource& random, ICuePlayer* cues, QWidget* parent = nullptr);
+    ~TMainFrm() override;
+
+    void SetCuePlayer(ICuePlayer* cues) { m_cues = cues; }
+
+    // The current design's card back, its key colour already transparent: draw it with any
+    // QPainter and the corners stay clear. Valid until the next design change.
+    const QImage& BackBitmap() const { return m_back; }
+    const QImage& TableBitmap() const { return m_picture.TableBitmap(); }
+    // The button of card n (1..36).
+    TCardImg* Cards(int n) const { return m_cards[size_t(n)]; }
+    const TGameState& State() const { return m_game.State(); }
+    TGame& Game() { return m_game; }
+    // The stage, as the action button carries it.
+    int Stage() const;
+    // The window's outer size (frame and menu included), as the window system reports it.
+    QSize OuterSize() const { return frameGeometry().size(); }
+
+    // --- Commands of the menu, the buttons and the panel.
+    void StartMIClick();
+    void OkBtnClick();
+    void CardClick(TCardImg* Sender);
+    void PlayCard(TCardImg* Sender);
+    // A design item (its Tag is the design), or null for a random design 1..5.
+    void K1MIClick(QAction* Sender);
+    void RandMIClick();
+    void MsgPanelDblClick();
+    void ColorDeskClick();
+    void SndMIClick();
+    void AnimatMIClick();
+    void ExitMIClick();
+    void SbrosMIClick();
+    void AboutMIClick();
+    // The table picture reaches the screen now, before this returns.
+    void FormPaint();
+
+    // --- IGameObserver
+    void RedrawTable() override;
+    void LayoutPlayerHand() override;
+    void PlayCue(std::string_view file, TCueMode mode) override;
+    void StageChanged(int stage, std::string_view panelText, std::string_view buttonCaption,
+        bool buttonVisible) override;
+    void ShowOkButton() override;
+    void PaintBackground() override;
+    void ShowBanner(std::string_view text) override;
+    void RevealComputerCards() override;
+    void ShowTable() override;
+    void SetCaption(std::string_view text) override;
+    void SetTrumpIcon(int suit) override;
+
+private:
+    void FormCreate();
+    void FormDestroy();
+    void ConnectMenu();
+    void InstallCursors();
+    void UseFontPixelSizes();
+    void LoadDesk();
+    void CreateCards();
+    void CreateSuitIcons();
+    void SelectDeck(int Design);
+    void RefreshAfterDesignChange();
+    void ShowText(std::string_view text);
+
+    std::unique_ptr<Ui::TMainFrm> ui;
+    IRandomSource& m_random;
+    ICuePlayer* m_cues;
+    TGame m_game;
+    TTablePicture m_picture;
+    QImage m_back;
+    std::array<TCardImg*, 37> m_cards {}; // indexed by card number; 0 unused
+    std::array<QIcon, 4> m_suitIcons; // indexed by suit number
+    // The masters of the two ticks that are not game options; the menu items mirror them.
+    bool m_colorDesk = true;
+    bool m_randomDesign = false;
+};

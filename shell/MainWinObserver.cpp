@@ -1,0 +1,92 @@
+// What the game reports, turned into pictures, texts and cues.
+#include "MainWin.h"
+
+#include "CardsUnit.h"
+#include "RowLayout.h"
+#include "ui_MainFrm.h"
+
+namespace {
+
+constexpr int kHandTop = 250;
+
+QString Utf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+} // namespace
+
+void TMainFrm::RedrawTable()
+{
+    m_picture.RedrawTable(State(), m_back, m_colorDesk, OuterSize());
+    FormPaint();
+}
+
+// The hand in ascending card number, squeezed to end before the action button from seven cards
+// on. Cards that have left the hand are hidden where they were.
+void TMainFrm::LayoutPlayerHand()
+{
+    const TGameState& state = State();
+    const int step = RowStep(state.PlayerCount, ui->OkBtn->x());
+    int x = kRowLeft;
+    for (int n = 1; n <= kCardCount; ++n) {
+        TCardImg* card = m_cards[size_t(n)];
+        const bool inHand = state.PlayerHand.contains(n);
+        if (inHand) {
+            card->move(x, kHandTop);
+            x += step;
+        }
+        card->setVisible(inHand);
+    }
+}
+
+void TMainFrm::PlayCue(std::string_view file, TCueMode mode)
+{
+    if (m_cues)
+        m_cues->Play(Utf8(file), mode);
+}
+
+void TMainFrm::StageChanged(
+    int stage, std::string_view panelText, std::string_view buttonCaption, bool buttonVisible)
+{
+    ui->OkBtn->setProperty("Tag", stage);
+    ui->MsgPanel->setText(Utf8(panelText));
+    ui->OkBtn->setText(Utf8(buttonCaption));
+    ui->OkBtn->setVisible(buttonVisible);
+}
+
+void TMainFrm::ShowOkButton()
+{
+    ui->OkBtn->show();
+}
+
+void TMainFrm::PaintBackground()
+{
+    m_picture.PaintBackground(m_colorDesk, OuterSize());
+}
+
+void TMainFrm::ShowBanner(std::string_view text)
+{
+    m_picture.ShowBanner(Utf8(text), OuterSize());
+}
+
+void TMainFrm::RevealComputerCards()
+{
+    m_picture.RevealComputerCards(State(), OuterSize());
+}
+
+void TMainFrm::ShowTable()
+{
+    FormPaint();
+}
+
+void TMainFrm::SetCaption(std::string_view text)
+{
+    setWindowTitle(Utf8(text));
+}
+
+void TMainFrm::SetTrumpIcon(int suit)
+{
+    if (suit >= 0 && suit < 4)
+        setWindowIcon(m_suitIcons[size_t(suit)]);
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QWidget>
+
+class QImage;
+
+// The main window's client area. It shows the table picture at (0, 0) and nothing else: all
+// drawing is done beforehand in the picture, so painting is a single copy.
+class TTableView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TTableView(QWidget* parent = nullptr);
+
+    // The picture to show; it must outlive the view.
+    void SetPicture(const QImage* picture);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    const QImage* m_picture = nullptr;
+};

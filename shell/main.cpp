@@ -1,0 +1,38 @@
+#include "AppTitle.h"
+#include "MainWin.h"
+#include "Mt64Random.h"
+#include "SilentCuePlayer.h"
+
+#include <QApplication>
+#include <QScreen>
+
+static QIcon MainIcon()
+{
+    QIcon icon;
+    for (int size : { 16, 32, 48, 64, 128, 256 })
+        icon.addFile(QStringLiteral(":/icons/MAINICON-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
+static void CentreOnScreen(QWidget& window)
+{
+    const QRect screen = window.screen()->availableGeometry();
+    const QSize size = window.frameGeometry().size();
+    window.move(screen.center() - QPoint(size.width() / 2, size.height() / 2));
+}
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    // The application name, not the display name: the latter would be appended to every caption.
+    QApplication::setApplicationName(QString::fromUtf8(kAppTitle));
+    QApplication::setWindowIcon(MainIcon());
+
+    // The one generator of the run, seeded once: it deals and picks the random designs.
+    TMt64Random random(TMt64Random::ClockSeed());
+    TSilentCuePlayer cues;
+    TMainFrm window(random, &cues);
+    CentreOnScreen(window);
+    window.show();
+    return QApplication::exec();
+}
