@@ -1,0 +1,138 @@
+#include "AboutWin.h"
+
+#include "AboutSettings.h"
+#include "ui_AboutFrm.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QPainter>
+#include <QUrl>
+
+#include <algorithm>
+
+namespace {
+
+const QColor kGreen(0, 128, 0);
+const QColor kNavy(0, 0, 128);
+const QColor kMaroon(128, 0, 0);
+const QColor kBlue(0, 0, 255);
+const QColor kWindowText(0, 0, 0);
+const QPoint kBackPlace(5, 5);
+
+QFont msSansSerif(int pixels, bool underline = false)
+{
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(pixels);
+    font.setUnderline(underline);
+    return font;
+}
+
+void setColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(role, colour);
+    widget->setPalette(palette);
+}
+
+// The card back as the table shows it: every pixel of the bottom-left pixel's colour (the corners
+// outside the rounded outline) left out.
+QImage withoutKeyColour(const QImage& picture)
+{
+    if (picture.isNull())
+        return picture;
+    QImage result = picture.convertToFormat(QImage::Format_ARGB32);
+    const QRgb key = result.pixel(0, result.height() - 1);
+    for (int y = 0; y < result.height(); ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(result.scanLine(y));
+        std::replace(line, line + result.width(), key, QRgb(0));
+    }
+    return result;
+}
+
+} // namespace
+
+TAboutFrm::TOpenUrl TAboutFrm::desktopOpener()
+{
+    // The desktop starts the browser on its own; whether it managed to is not our concern.
+    return [](const QUrl& url) { QDesktopServices::openUrl(url); };
+}
+
+void TAboutFrm::ShowModalFor(const QImage& BackBitmap, const TScreenCursor& ScreenCursor,
+    QWidget* parent, const std::function<void()>& ClickSound)
+{
+    const auto box = std::make_unique<TAboutFrm>(BackBitmap, ScreenCursor, desktopOpener(), parent);
+    ClickSound();
+    box->exec();
+    ClickSound();
+}
+
+TAboutFrm::TAboutFrm(
+    const QImage& BackBitmap, const TScreenCursor& ScreenCursor, TOpenUrl OpenUrl, QWidget* parent)
+    : ModalToolWindow(parent)
+    , ui(std::make_unique<Ui::TAboutFrm>())
+    , m_back(withoutKeyColour(BackBitmap))
+    , m_openUrl(std::move(OpenUrl))
+{
+    ui->setupUi(this);
+    setFixedSize(size());
+    ui->Label3->setText(QString::fromUtf8(AboutSettings::AuthorLine));
+    ui->Label4->setText(QString::fromUtf8(AboutSettings::PlaceAndYearLine));
+    ui->Edit1->setText(QString::fromUtf8(AboutSettings::ContactEmail));
+    ui->Edit2->setText(QString::fromUtf8(AboutSettings::WebAddress));
+    ui->Edit1->setCursorPosition(0);
+    ui->Edit2->setCursorPosition(0);
+    applyLook(ScreenCursor);
+    // A click on the panel or anything on it goes no further than the panel.
+    ui->Panel2->setAttribute(Qt::WA_NoMousePropagation);
+
+    connect(this, &ModalToolWindow::clicked, this, &TAboutFrm::FormClick);
+    connect(ui->SpeedButton1, &QToolButton::clicked, this, &TAboutFrm::SpeedButton1Click);
+}
+
+TAboutFrm::~TAboutFrm() = default;
+
+// Colours, pixel-sized fonts and the hand cursors, which a form file cannot express.
+void TAboutFrm::applyLook(const TScreenCursor& ScreenCursor)
+{
+    setColour(this, QPalette::Window, kGreen);
+    setCursor(ScreenCursor(1));
+
+    ui->Label1->setFont(msSansSerif(16));
+    setColour(ui->Label1, QPalette::WindowText, kNavy);
+    for (QLabel* line : { ui->Label3, ui->Label4 }) {
+        line->setFont(msSansSerif(13));
+        setColour(line, QPalette::WindowText, kWindowText);
+    }
+
+    const QColor panelColour = QApplication::palette(ui->Panel2).color(QPalette::Window);
+    setColour(ui->Panel2, QPalette::Window, panelColour);
+    ui->Panel2->setCursor(ScreenCursor(2));
+    for (QLabel* caption : { ui->Label2, ui->Label6 }) {
+        caption->setFont(msSansSerif(13));
+        setColour(caption, QPalette::WindowText, kMaroon);
+        caption->setCursor(ScreenCursor(2));
+    }
+    for (QLineEdit* address : { ui->Edit1, ui->Edit2 }) {
+        address->setFont(msSansSerif(13));
+        setColour(address, QPalette::Base, panelColour);
+        setColour(address, QPalette::Text, kBlue);
+    }
+    ui->SpeedButton1->setFont(msSansSerif(11, true));
+    setColour(ui->SpeedButton1, QPalette::ButtonText, kBlue);
+    ui->SpeedButton1->setCursor(ScreenCursor(1));
+}
+
+void TAboutFrm::paintEvent(QPaintEvent*)
+{
+    QPainter(this).drawImage(kBackPlace, m_back);
+}
+
+void TAboutFrm::FormClick()
+{
+    close();
+}
+
+void TAboutFrm::SpeedButton1Click()
+{
+    m_openUrl(QUrl(QString::fromUtf8(AboutSettings::WebAddress)));
+}

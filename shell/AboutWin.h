@@ -1,0 +1,50 @@
+#pragma once
+
+#include "ModalToolWindow.h"
+
+#include <QImage>
+
+#include <functional>
+#include <memory>
+
+class QUrl;
+
+namespace Ui {
+class TAboutFrm;
+}
+
+// The About box: the program's title, the studio's lines (AboutSettings.h), the card back of the
+// design in use, and a button that opens the studio's site in the user's browser. A click on the
+// green area or the three upper lines closes it; the lower panel and everything on it do not.
+// The main window's command is one call:
+//
+//     TAboutFrm::ShowModalFor(BackBitmap, ScreenCursor, this, [this] { ClickSound(); });
+class TAboutFrm : public ModalToolWindow
+{
+    Q_OBJECT
+public:
+    // Hands an address to the user's browser without waiting; tests replace it.
+    using TOpenUrl = std::function<void(const QUrl&)>;
+    static TOpenUrl desktopOpener();
+
+    // Creates the box, clicks, shows it modally centred on the screen, clicks again once it has
+    // closed, and frees it. BackBitmap is drawn with its bottom-left pixel's colour left out.
+    static void ShowModalFor(const QImage& BackBitmap, const TScreenCursor& ScreenCursor,
+        QWidget* parent, const std::function<void()>& ClickSound);
+
+    TAboutFrm(const QImage& BackBitmap, const TScreenCursor& ScreenCursor,
+        TOpenUrl OpenUrl = desktopOpener(), QWidget* parent = nullptr);
+    ~TAboutFrm() override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void applyLook(const TScreenCursor& ScreenCursor);
+    void FormClick();
+    void SpeedButton1Click();
+
+    std::unique_ptr<Ui::TAboutFrm> ui;
+    QImage m_back;
+    TOpenUrl m_openUrl;
+};

@@ -1,0 +1,131 @@
+#include "QtCuePlayer.h"
+
+#include "WavInfo.h"
+
+#include <QApplication>
+#include <QAudioDevice>
+#include <QDir>
+#include <QEventLoop>
+#include <QList>
+#include <QMediaDevices>
+#include <QPointer>
+#include <QSoundEffect>
+#include <QTimer>
+#include <QUrl>
+#include <QWidget>
+
+#include <algorithm>
+#include <chrono>
+
+namespace {
+
+// Holds back the repaints of every visible top-level window while a synchronous cue plays, so the
+// table goes on showing what it showed when the cue began; letting go repaints them.
+class RepaintHold
+{
+public:
+    RepaintHold()
+    {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->isVisible() && window->updatesEnabled()) {
+                window->setUpdatesEnabled(false);
+                m_held.append(window);
+            }
+        }
+    }
+    ~RepaintHold()
+    {
+        for (const QPointer<QWidget>& window : m_held) {
+            if (window)
+                window->setUpdatesEnabled(true);
+        }
+    }
+    RepaintHold(const RepaintHold&) = delete;
+    RepaintHold& operator=(const RepaintHold&) = delete;
+
+private:
+    QList<QPointer<QWidget>> m_held;
+};
+
+} // namespace
+
+TQtCuePlayer::Platform TQtCuePlayer::desktop()
+{
+    return Platform {
+        [] { QApplication::beep(); },
+        [] { return !QMediaDevices::defaultAudioOutput().isNull(); },
+    };
+}
+
+TQtCuePlayer::TQtCuePlayer(Platform platform, QObject* parent)
+    : QObject(parent)
+    , m_platform(std::move(platform))
+{ }
+
+TQtCuePlayer::~TQtCuePlayer()
+{
+    stopCurrent();
+}
+
+void TQtCuePlayer::Play(const QString& file, TCueMode mode)
+{
+    stopCurrent();
+    // A bare name is taken from the current directory as it is at this moment.
+    const QString path = QDir::current().absoluteFilePath(file);
+    const WavInfo wav = WavInfo::fromFile(path);
+    if (!wav.isPlayable() || wav.dataBytes() > kLargestDataBytes) {
+        m_platform.beep();
+        return;
+    }
+    // Without an output there is nothing to hear and nothing to wait for.
+    if (!m_platform.hasAudioOutput())
+        return;
+    startEffect(path);
+    if (mode == TCueMode::Sync)
+        waitForEnd(wav.durationMs());
+}
+
+void TQtCuePlayer::stopCurrent()
+{
+    if (m_wait)
+        m_wait->quit();
+    // Destroying the effect stops it and releases its samples, so that the next cue of the same
+    // name decodes the file again instead of taking the cached sound.
+    delete m_effect;
+    m_effect = nullptr;
+}
+
+void TQtCuePlayer::startEffect(const QString& path)
+{
+    QSoundEffect* effect = new QSoundEffect(this);
+    m_effect = effect;
+    // Qt's own decoder may still refuse a file whose header looked right.
+    connect(effect, &QSoundEffect::statusChanged, this, [this, effect] {
+        if (effect->status() == QSoundEffect::Error) {
+            m_platform.beep();
+            if (m_wait)
+                m_wait->quit();
+        }
+    });
+    effect->setSource(QUrl::fromLocalFile(path));
+    effect->play();
+}
+
+void TQtCuePlayer::waitForEnd(qint64 durationMs)
+{
+    QSoundEffect* effect = m_effect;
+    if (effect->status() == QSoundEffect::Error)
+        return;
+    QEventLoop loop;
+    connect(effect, &QSoundEffect::playingChanged, &loop, [effect, &loop] {
+        if (!effect->isPlaying())
+            loop.quit();
+    });
+    const std::chrono::milliseconds limit(std::min(durationMs + kWaitMarginMs, kLongestWaitMs));
+    QTimer::singleShot(limit, &loop, &QEventLoop::quit);
+
+    const RepaintHold hold;
+    m_wait = &loop;
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    m_wait = nullptr;
+}

@@ -1,0 +1,62 @@
+#include "SbrosWin.h"
+
+#include "ui_SbrosFrm.h"
+
+#include <QPainter>
+
+namespace {
+
+constexpr int kClientHeight = 123;
+constexpr int kBaseWidth = 80;
+// Each card shows its leftmost 15 pixels before the next one covers the rest.
+constexpr int kCardStep = 15;
+constexpr int kFirstCardX = 10;
+constexpr int kCardY = 5;
+const QColor kGreen(0, 128, 0);
+
+} // namespace
+
+void TSbrosFrm::ShowModalFor(TCardSet Discards, const TDrawCard& DrawCard,
+    const TScreenCursor& ScreenCursor, QWidget* parent, const std::function<void()>& ClickSound)
+{
+    const auto window = std::make_unique<TSbrosFrm>(ScreenCursor, parent);
+    window->ShowDiscards(Discards, DrawCard);
+    ClickSound();
+    window->exec();
+    ClickSound();
+}
+
+TSbrosFrm::TSbrosFrm(const TScreenCursor& ScreenCursor, QWidget* parent)
+    : ModalToolWindow(parent)
+    , ui(std::make_unique<Ui::TSbrosFrm>())
+{
+    ui->setupUi(this);
+    setFixedSize(size());
+    setCursor(ScreenCursor(1));
+    connect(this, &ModalToolWindow::clicked, this, &TSbrosFrm::FormClick);
+}
+
+TSbrosFrm::~TSbrosFrm() = default;
+
+void TSbrosFrm::ShowDiscards(TCardSet Discards, const TDrawCard& DrawCard)
+{
+    setFixedSize(kBaseWidth + kCardStep * Discards.count(), kClientHeight);
+    SbrosBitmap = QImage(size(), QImage::Format_RGB32);
+    SbrosBitmap.fill(kGreen);
+    QPainter canvas(&SbrosBitmap);
+    int x = kFirstCardX;
+    for (TCardNo card : Discards) {
+        DrawCard(x, kCardY, card, canvas);
+        x += kCardStep;
+    }
+}
+
+void TSbrosFrm::paintEvent(QPaintEvent*)
+{
+    QPainter(this).drawImage(0, 0, SbrosBitmap);
+}
+
+void TSbrosFrm::FormClick()
+{
+    close();
+}

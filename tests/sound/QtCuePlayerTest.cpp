@@ -1,0 +1,185 @@
+#include "QtCuePlayer.h"
+#include "WavFixture.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QSoundEffect>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+using namespace WavFixture;
+
+namespace {
+
+// Counts its paints, to see when the window was repainted.
+class PaintCounter : public QWidget
+{
+public:
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override { ++paints; }
+};
+
+} // namespace
+
+// The cues are played by bare name from a temporary current directory. This machine has no audio
+// output; the tests that need one pretend there is one, and then Qt's sound effect never reports
+// its end, which is exactly the case the wait's bound exists for.
+class QtCuePlayerTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void beepsOnlyForUnplayableFile_data();
+    void beepsOnlyForUnplayableFile();
+    void synchronousCueEndsWithinItsLength_data();
+    void synchronousCueEndsWithinItsLength();
+    void synchronousCueHoldsRepaints();
+    void newCueCutsOffThePrevious();
+
+private:
+    TQtCuePlayer::Platform platform(bool hasOutput);
+
+    QTemporaryDir m_dir;
+    QString m_oldCurrent;
+    int m_beeps = 0;
+};
+
+TQtCuePlayer::Platform QtCuePlayerTest::platform(bool hasOutput)
+{
+    return { [this] { ++m_beeps; }, [hasOutput] { return hasOutput; } };
+}
+
+void QtCuePlayerTest::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    m_oldCurrent = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(m_dir.path()));
+}
+
+void QtCuePlayerTest::cleanupTestCase()
+{
+    QDir::setCurrent(m_oldCurrent);
+}
+
+void QtCuePlayerTest::beepsOnlyForUnplayableFile_data()
+{
+    QTest::addColumn<QByteArray>("content"); // "missing" for no file, "folder" for a directory
+    QTest::addColumn<bool>("beeps");
+
+    const QByteArray good = silence(100);
+    QTest::newRow("good file") << good << false;
+    QTest::newRow("missing") << QByteArray("missing") << true;
+    QTest::newRow("a folder of that name") << QByteArray("folder") << true;
+    QTest::newRow("empty") << QByteArray() << true;
+    QTest::newRow("cut short") << good.left(good.size() / 2) << true;
+    QTest::newRow("not a WAV") << QByteArray("ID3\x04 an mp3 perhaps") << true;
+    QTest::newRow("sound data over the limit") << QByteArray("huge") << true;
+}
+
+// Writes the cue file a row asks for: its bytes, or no file, a folder, or a file of silence just
+// over the size the player accepts (sparse, so it costs no disk).
+static void makeCueFile(const QString& name, const QByteArray& content)
+{
+    if (content == "missing")
+        return;
+    if (content == "folder") {
+        QVERIFY(QDir().mkdir(name));
+        return;
+    }
+    if (content != "huge") {
+        QVERIFY(writeFile(name, content));
+        return;
+    }
+    const qint64 dataBytes = TQtCuePlayer::kLargestDataBytes + 2;
+    const QByteArray header
+        = riff({ chunk("fmt ", fmtPayload({})) }) + "data" + le32(quint32(dataBytes));
+    QVERIFY(writeFile(name, header));
+    QFile file(name);
+    QVERIFY(file.resize(header.size() + dataBytes));
+}
+
+void QtCuePlayerTest::beepsOnlyForUnplayableFile()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, beeps);
+    const QString name = QStringLiteral("%1.wav").arg(QTest::currentDataTag());
+    makeCueFile(name, content);
+    if (QTest::currentTestFailed())
+        return;
+
+    for (TCueMode mode : { TCueMode::Async, TCueMode::Sync }) {
+        m_beeps = 0;
+        TQtCuePlayer player(platform(false));
+        player.Play(name, mode);
+        QCOMPARE(m_beeps, beeps ? 1 : 0);
+    }
+}
+
+void QtCuePlayerTest::synchronousCueEndsWithinItsLength_data()
+{
+    QTest::addColumn<bool>("hasOutput");
+    QTest::addColumn<int>("lengthMs");
+
+    QTest::newRow("no output") << false << 3000;
+    QTest::newRow("output that never reports the end") << true << 400;
+    QTest::newRow("silent file, output") << true << 0;
+}
+
+void QtCuePlayerTest::synchronousCueEndsWithinItsLength()
+{
+    QFETCH(bool, hasOutput);
+    QFETCH(int, lengthMs);
+    QVERIFY(writeFile(QStringLiteral("Comp.wav"), silence(lengthMs)));
+
+    m_beeps = 0;
+    TQtCuePlayer player(platform(hasOutput));
+    QElapsedTimer clock;
+    clock.start();
+    player.Play(QStringLiteral("Comp.wav"), TCueMode::Sync);
+    QVERIFY2(clock.elapsed() < lengthMs + 2000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(m_beeps, 0);
+}
+
+void QtCuePlayerTest::synchronousCueHoldsRepaints()
+{
+    QVERIFY(writeFile(QStringLiteral("You.wav"), silence(400)));
+    PaintCounter table;
+    table.resize(100, 100);
+    table.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&table));
+    QTRY_VERIFY(table.paints > 0);
+
+    // The game changes the table while the cue plays; nothing of it may show before the cue ends.
+    table.paints = 0;
+    bool changedDuringCue = false;
+    QTimer::singleShot(50, &table, [&] {
+        changedDuringCue = true;
+        table.update();
+    });
+    TQtCuePlayer player(platform(true));
+    player.Play(QStringLiteral("You.wav"), TCueMode::Sync);
+    QVERIFY(changedDuringCue);
+    QCOMPARE(table.paints, 0);
+    QTRY_VERIFY(table.paints > 0);
+}
+
+void QtCuePlayerTest::newCueCutsOffThePrevious()
+{
+    QVERIFY(writeFile(QStringLiteral("Snd03.wav"), silence(1000)));
+    QVERIFY(writeFile(QStringLiteral("Click.wav"), silence(100)));
+    TQtCuePlayer player(platform(true));
+    player.Play(QStringLiteral("Snd03.wav"), TCueMode::Async);
+    player.Play(QStringLiteral("Click.wav"), TCueMode::Async);
+
+    const QList<QSoundEffect*> effects = player.findChildren<QSoundEffect*>();
+    QCOMPARE(effects.size(), 1);
+    QCOMPARE(effects.front()->source().fileName(), QStringLiteral("Click.wav"));
+}
+
+QTEST_MAIN(QtCuePlayerTest)
+#include "QtCuePlayerTest.moc"
