@@ -1,23 +1,32 @@
 #include "Game.h"
 
-#include <cstdio>
+#include <string>
+#include <string_view>
+
+using namespace std::string_view_literals;
 
 namespace {
 
 struct TStageTexts
 {
-    const char* panel;
-    const char* button;
+    std::string_view panel;
+    std::string_view button;
 };
 
 constexpr TStageTexts kStageTexts[] = {
-    { "Новая игра (F5)", "Старт" },
-    { "Ваш ход...", "Бито" },
-    { "Ход противника. Отбивайтесь...", "Беру" },
-    { "Беру. Добавляйте...", "Всё, нету..." },
+    { "Новая игра (F5)"sv, "Старт"sv },
+    { "Ваш ход..."sv, "Бито"sv },
+    { "Ход противника. Отбивайтесь..."sv, "Беру"sv },
+    { "Беру. Добавляйте..."sv, "Всё, нету..."sv },
 };
 
 constexpr int kHandSize = 6;
+
+std::string ScoreCaption(std::int32_t wins, std::int32_t losses)
+{
+    return "Игра в \"Тальвеи\" ver.2.5 Счёт - " + std::to_string(wins) + ':'
+        + std::to_string(losses);
+}
 
 } // namespace
 
@@ -108,12 +117,8 @@ void TGame::GameOver()
     m_observer.ShowTable();
     SetStage(stIdle);
 
-    char caption[96];
-    std::snprintf(caption, sizeof caption, "Игра в \"Тальвеи\" ver.2.5 Счёт - %d:%d", int(s.Wins),
-        int(s.Losses));
-    m_observer.SetCaption(caption);
+    m_observer.SetCaption(ScoreCaption(s.Wins, s.Losses));
 
-    char cue[] = "Snd0?.wav";
-    cue[4] = char('0' + result);
-    Cue(cue, TCueMode::Async);
+    constexpr std::string_view kEndCues[] = { "Snd01.wav"sv, "Snd02.wav"sv, "Snd03.wav"sv };
+    Cue(kEndCues[result - 1], TCueMode::Async);
 }

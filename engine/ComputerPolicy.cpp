@@ -9,6 +9,8 @@
 // holds. Without randomness, one deal always gives one game.
 #include "Game.h"
 
+using namespace std::string_view_literals;
+
 // The computer's cards that may join the bout: non-trumps of a rank already on the table.
 TCardSet TGame::CardsToAdd() const
 {
@@ -104,7 +106,7 @@ void TGame::PlayerTakes()
         s.TableCards[s.TableCount] = c;
     }
     TakeTable(s.PlayerHand, s.PlayerCount);
-    Cue("Comp.wav", TCueMode::Sync);
+    Cue("Comp.wav"sv, TCueMode::Sync);
     s.TableCount = 0;
     if (EndBout(true))
         ComputerAttack();
@@ -114,7 +116,7 @@ void TGame::ComputerTakes()
 {
     TGameState& s = m_state;
     TakeTable(s.ComputerHand, s.ComputerCount);
-    Cue("You.wav", TCueMode::Sync);
+    Cue("You.wav"sv, TCueMode::Sync);
     s.TableCount = 0;
     if (EndBout(false))
         SetStage(stPlayerAttacks);

@@ -2,6 +2,8 @@
 
 #include <cassert>
 
+using namespace std::string_view_literals;
+
 TGame::TGame(IRandomSource& random, IGameObserver& observer)
     : m_random(random)
     , m_observer(observer)
@@ -17,10 +19,10 @@ void TGame::SetPosition(const TGameState& state, int stage)
 void TGame::ClickSound()
 {
     if (SoundOn)
-        m_observer.PlayCue("Click.wav", TCueMode::Async);
+        m_observer.PlayCue("Click.wav"sv, TCueMode::Async);
 }
 
-void TGame::Cue(const char* file, TCueMode mode)
+void TGame::Cue(std::string_view file, TCueMode mode)
 {
     if (SoundOn)
         m_observer.PlayCue(file, mode);

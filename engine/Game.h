@@ -63,7 +63,7 @@ private:
     void ShowOkButton();
     bool AttackingCardAllowed(TCardNo card) const;
     void ClickSound();
-    void Cue(const char* file, TCueMode mode);
+    void Cue(std::string_view file, TCueMode mode);
     void RefillFromDeck(TCardSet& hand, std::uint8_t& count, bool repaintEach);
     void TakeTable(TCardSet& hand, std::uint8_t& count);
     TCardSet CardsToAdd() const;
