@@ -1,0 +1,42 @@
+// Drives the game directly with commands decoded from arbitrary bytes: each byte is a new game,
+// a card to play (any number, 0 and those above 36 included), the button, or an option. The
+// invariants are checked after every command, and a refused card must change nothing.
+#include "FixedDeckSource.h"
+#include "Game.h"
+#include "Mt64Random.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size < 8)
+        return 0;
+    std::uint64_t seed = 0;
+    for (int i = 0; i < 8; ++i)
+        seed = seed << 8 | data[i];
+    TMt64Random random(seed);
+    TNullObserver none;
+    TGame game(random, none);
+    for (std::size_t i = 8; i < size; ++i) {
+        const std::uint8_t command = data[i];
+        if (command < 40) {
+            const TGameState before = game.State();
+            const int stage = game.Stage();
+            if (!game.PlayCard(command) && (!(game.State() == before) || game.Stage() != stage))
+                std::abort();
+        } else if (command < 200) {
+            game.OkBtnClick();
+        } else if (command < 210) {
+            game.NewGame();
+        } else if (command < 230) {
+            game.SoundOn ^= 1;
+        } else {
+            game.AnimationOn ^= 1;
+        }
+        if (!game.isConsistent())
+            std::abort();
+    }
+    return 0;
+}
