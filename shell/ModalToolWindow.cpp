@@ -24,17 +24,6 @@ ModalToolWindow::ModalToolWindow(QWidget* parent)
     setModal(true);
 }
 
-bool ModalToolWindow::event(QEvent* event)
-{
-    // Taking the override keeps the keys from shortcuts anywhere else (the main window's Esc ends
-    // the program); they then arrive at keyPressEvent and stop there.
-    if (event->type() == QEvent::ShortcutOverride && isClosingKey(static_cast<QKeyEvent*>(event))) {
-        event->accept();
-        return true;
-    }
-    return QDialog::event(event);
-}
-
 void ModalToolWindow::keyPressEvent(QKeyEvent* event)
 {
     if (isClosingKey(event)) {

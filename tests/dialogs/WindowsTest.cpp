@@ -1,0 +1,296 @@
+#include "AboutSettings.h"
+#include "AboutWin.h"
+#include "SbrosWin.h"
+#include "ui_AboutFrm.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QPainter>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+
+#include <memory>
+
+namespace {
+
+const QColor kGreen(0, 128, 0);
+constexpr int kCardWidth = 71;
+constexpr int kCardHeight = 110;
+
+// Each card is a plain rectangle of its own colour, so a pixel tells which card lies on top.
+QColor colourOf(TCardNo card)
+{
+    return QColor::fromHsv(card * 9, 255, 220).toRgb();
+}
+
+void drawPlainCard(int X, int Y, TCardNo Card, QPainter& Canvas)
+{
+    Canvas.fillRect(X, Y, kCardWidth, kCardHeight, colourOf(Card));
+}
+
+QCursor handCursor(int n)
+{
+    return QCursor(n == 1 ? Qt::PointingHandCursor : Qt::ClosedHandCursor);
+}
+
+TCardSet cardsFrom(std::initializer_list<int> cards)
+{
+    TCardSet set;
+    for (int card : cards)
+        set.add(card);
+    return set;
+}
+
+} // namespace
+
+class WindowsTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void discardsWindowFitsTheRow_data();
+    void discardsWindowFitsTheRow();
+    void discardsOverlapInNumberOrder_data();
+    void discardsOverlapInNumberOrder();
+    void aboutBoxClosesOnlyOnItsUpperPart_data();
+    void aboutBoxClosesOnlyOnItsUpperPart();
+    void aboutBoxLeavesOutTheBacksKeyColour();
+    void keysDoNotClose_data();
+    void keysDoNotClose();
+    void mouseAndCloseBoxClose_data();
+    void mouseAndCloseBoxClose();
+    void commandClicksAroundTheWindowAndFreesIt_data();
+    void commandClicksAroundTheWindowAndFreesIt();
+
+private:
+    std::unique_ptr<ModalToolWindow> makeWindow(const QByteArray& kind, QWidget* parent = nullptr);
+    QList<QUrl> m_opened;
+};
+
+std::unique_ptr<ModalToolWindow> WindowsTest::makeWindow(const QByteArray& kind, QWidget* parent)
+{
+    if (kind == "about") {
+        return std::make_unique<TAboutFrm>(
+            QImage(), handCursor, [this](const QUrl& url) { m_opened.append(url); }, parent);
+    }
+    auto window = std::make_unique<TSbrosFrm>(handCursor, parent);
+    window->ShowDiscards(cardsFrom({ 7, 20 }), drawPlainCard);
+    return window;
+}
+
+static void showAndWait(QWidget* window)
+{
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+}
+
+void WindowsTest::discardsWindowFitsTheRow_data()
+{
+    QTest::addColumn<quint64>("discards");
+    QTest::addColumn<int>("width");
+
+    QTest::newRow("none") << quint64(0) << 80;
+    QTest::newRow("two") << quint64(cardsFrom({ 3, 4 }).mask()) << 110;
+    QTest::newRow("all 36") << quint64(TCardSet::all().mask()) << 620;
+}
+
+void WindowsTest::discardsWindowFitsTheRow()
+{
+    QFETCH(quint64, discards);
+    QFETCH(int, width);
+    TSbrosFrm window(handCursor);
+    window.ShowDiscards(TCardSet::fromMask(discards), drawPlainCard);
+    showAndWait(&window);
+    QCOMPARE(window.windowHandle()->size(), QSize(width, 123));
+    QCOMPARE(window.minimumSize(), window.maximumSize());
+}
+
+void WindowsTest::discardsOverlapInNumberOrder_data()
+{
+    QTest::addColumn<quint64>("discards");
+
+    QTest::newRow("none") << quint64(0);
+    QTest::newRow("two") << quint64(cardsFrom({ 30, 5 }).mask());
+    QTest::newRow("scattered") << quint64(cardsFrom({ 36, 1, 17, 18, 2 }).mask());
+    QTest::newRow("all 36") << quint64(TCardSet::all().mask());
+}
+
+// Card k (from 0, in card-number order) shows its leftmost 15 pixels at x = 10 + 15k, y = 5; the
+// last one shows whole; everything else is green.
+void WindowsTest::discardsOverlapInNumberOrder()
+{
+    QFETCH(quint64, discards);
+    const TCardSet cards = TCardSet::fromMask(discards);
+    TSbrosFrm window(handCursor);
+    window.ShowDiscards(cards, drawPlainCard);
+    const QImage shown = window.grab().toImage();
+
+    int x = 10;
+    TCardNo last = 0;
+    for (TCardNo card : cards) {
+        QCOMPARE(shown.pixelColor(x, 5), colourOf(card));
+        QCOMPARE(shown.pixelColor(x + 14, 5 + kCardHeight - 1), colourOf(card));
+        QCOMPARE(shown.pixelColor(x, 4), kGreen);
+        last = card;
+        x += 15;
+    }
+    const int lastX = x - 15;
+    if (last != 0) {
+        QCOMPARE(shown.pixelColor(lastX + kCardWidth - 1, 5 + kCardHeight - 1), colourOf(last));
+        QCOMPARE(shown.pixelColor(lastX + kCardWidth, 50), kGreen);
+    }
+    QCOMPARE(shown.pixelColor(9, 50), kGreen);
+    QCOMPARE(shown.pixelColor(shown.width() - 1, shown.height() - 1), kGreen);
+    QCOMPARE(shown.pixelColor(10, 5 + kCardHeight), kGreen);
+}
+
+void WindowsTest::aboutBoxClosesOnlyOnItsUpperPart_data()
+{
+    QTest::addColumn<QPoint>("place"); // in the box's client area
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<bool>("opensSite");
+
+    QTest::newRow("green area") << QPoint(40, 150) << true << false;
+    QTest::newRow("card back") << QPoint(40, 40) << true << false;
+    QTest::newRow("Label1") << QPoint(156 + 85, 8 + 10) << true << false;
+    QTest::newRow("Label3") << QPoint(164 + 5, 33 + 8) << true << false;
+    QTest::newRow("Label4") << QPoint(184 + 5, 61 + 8) << true << false;
+    QTest::newRow("Panel2 edge") << QPoint(88 + 1, 80 + 50) << false << false;
+    QTest::newRow("Panel2 inside") << QPoint(88 + 300, 80 + 10) << false << false;
+    QTest::newRow("Label2") << QPoint(88 + 7 + 5, 80 + 8 + 8) << false << false;
+    QTest::newRow("Edit1") << QPoint(88 + 20 + 5, 80 + 29 + 12) << false << false;
+    QTest::newRow("Label6") << QPoint(88 + 7 + 5, 80 + 56 + 8) << false << false;
+    QTest::newRow("Edit2") << QPoint(88 + 20 + 5, 80 + 77 + 12) << false << false;
+    QTest::newRow("SpeedButton1") << QPoint(88 + 211 + 48, 80 + 75 + 11) << false << true;
+}
+
+void WindowsTest::aboutBoxClosesOnlyOnItsUpperPart()
+{
+    QFETCH(QPoint, place);
+    QFETCH(bool, closes);
+    QFETCH(bool, opensSite);
+    m_opened.clear();
+    const auto box = makeWindow("about");
+    showAndWait(box.get());
+    QCOMPARE(box->windowHandle()->size(), QSize(409, 191));
+
+    QTest::mouseClick(box->windowHandle(), Qt::LeftButton, {}, place);
+    QTRY_COMPARE(box->isVisible(), !closes);
+    if (opensSite)
+        QCOMPARE(m_opened, QList<QUrl> { QUrl(QString::fromUtf8(AboutSettings::WebAddress)) });
+    else
+        QVERIFY(m_opened.isEmpty());
+}
+
+void WindowsTest::aboutBoxLeavesOutTheBacksKeyColour()
+{
+    QImage back(kCardWidth, kCardHeight, QImage::Format_RGB32);
+    back.fill(Qt::red);
+    const QColor key(0, 0, 255);
+    for (QPoint corner : { QPoint(0, kCardHeight - 1), QPoint(0, 0), QPoint(kCardWidth - 1, 0) })
+        back.setPixelColor(corner, key);
+    TAboutFrm box(back, handCursor, [](const QUrl&) {});
+    const QImage shown = box.grab().toImage();
+
+    QCOMPARE(shown.pixelColor(5, 5), kGreen);
+    QCOMPARE(shown.pixelColor(5 + kCardWidth - 1, 5), kGreen);
+    QCOMPARE(shown.pixelColor(5, 5 + kCardHeight - 1), kGreen);
+    QCOMPARE(shown.pixelColor(5 + 30, 5 + 50), QColor(Qt::red));
+    QCOMPARE(shown.pixelColor(4, 50), kGreen);
+}
+
+void WindowsTest::keysDoNotClose_data()
+{
+    QTest::addColumn<QByteArray>("kind");
+    QTest::addColumn<int>("key");
+
+    for (const QByteArray kind : { "about", "discards" }) {
+        QTest::addRow("%s, Esc", kind.constData()) << kind << int(Qt::Key_Escape);
+        QTest::addRow("%s, Return", kind.constData()) << kind << int(Qt::Key_Return);
+        QTest::addRow("%s, keypad Enter", kind.constData()) << kind << int(Qt::Key_Enter);
+    }
+}
+
+// The main window's Esc ends the program: the key must stop at the secondary window.
+void WindowsTest::keysDoNotClose()
+{
+    QFETCH(QByteArray, kind);
+    QFETCH(int, key);
+    QWidget mainWindow;
+    QAction exitCommand(QStringLiteral("Exit"));
+    exitCommand.setShortcut(Qt::Key_Escape);
+    mainWindow.addAction(&exitCommand);
+    int exits = 0;
+    connect(&exitCommand, &QAction::triggered, this, [&exits] { ++exits; });
+    mainWindow.resize(300, 200);
+    showAndWait(&mainWindow);
+
+    const auto window = makeWindow(kind, &mainWindow);
+    showAndWait(window.get());
+    QTRY_VERIFY(window->isActiveWindow());
+    QTest::keyClick(window->windowHandle(), Qt::Key(key));
+    QTest::qWait(50);
+    QVERIFY(window->isVisible());
+    QCOMPARE(exits, 0);
+}
+
+void WindowsTest::mouseAndCloseBoxClose_data()
+{
+    QTest::addColumn<QByteArray>("kind");
+    QTest::addColumn<bool>("byCloseBox");
+
+    QTest::newRow("discards, click on a card") << QByteArray("discards") << false;
+    QTest::newRow("discards, close box") << QByteArray("discards") << true;
+    QTest::newRow("about, close box") << QByteArray("about") << true;
+}
+
+void WindowsTest::mouseAndCloseBoxClose()
+{
+    QFETCH(QByteArray, kind);
+    QFETCH(bool, byCloseBox);
+    const auto window = makeWindow(kind);
+    showAndWait(window.get());
+    if (byCloseBox)
+        window->windowHandle()->close(); // what the window manager's close box asks for
+    else
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, QPoint(30, 60));
+    QTRY_VERIFY(!window->isVisible());
+}
+
+void WindowsTest::commandClicksAroundTheWindowAndFreesIt_data()
+{
+    QTest::addColumn<QByteArray>("kind");
+    QTest::newRow("discards") << QByteArray("discards");
+    QTest::newRow("about") << QByteArray("about");
+}
+
+// The command: one click just before the window shows, one just after it has closed, and the
+// window gone by the time the command returns.
+void WindowsTest::commandClicksAroundTheWindowAndFreesIt()
+{
+    QFETCH(QByteArray, kind);
+    QWidget mainWindow;
+    int clicks = 0;
+    int clicksWhileOpen = -1;
+    QPointer<QWidget> shown;
+    QTimer::singleShot(100, this, [&] {
+        shown = QApplication::activeModalWidget();
+        clicksWhileOpen = clicks;
+        if (shown)
+            QTest::mouseClick(shown->windowHandle(), Qt::LeftButton, {}, QPoint(20, 20));
+    });
+    const auto click = [&clicks] { ++clicks; };
+    if (kind == "about")
+        TAboutFrm::ShowModalFor(QImage(), handCursor, &mainWindow, click);
+    else
+        TSbrosFrm::ShowModalFor(cardsFrom({ 9 }), drawPlainCard, handCursor, &mainWindow, click);
+
+    QCOMPARE(clicksWhileOpen, 1);
+    QCOMPARE(clicks, 2);
+    QVERIFY(shown.isNull());
+}
+
+QTEST_MAIN(WindowsTest)
+#include "WindowsTest.moc"
