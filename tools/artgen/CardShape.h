@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <QSize>
+#include <vector>
+
+// The rounded outline of one card, as the game cuts it out: at each corner the key colour fills
+// rows of pixels counted inward from the corner (5, 3, 2, 1, 1 for the corner ellipse 16; 2, 1
+// for the ellipse 9). Everything else belongs to the card.
+class CardShape
+{
+public:
+    CardShape(QSize size, int cornerEllipse);
+
+    QSize size() const { return m_size; }
+    bool isOutside(int x, int y) const;
+    // A card pixel with an outside pixel or the picture's edge as a 4-neighbour.
+    bool isOnOutline(int x, int y) const;
+
+    // Fills the corners with the key colour and moves any card pixel that happens to have the
+    // key colour off it by one step of blue, since the game leaves every key pixel undrawn.
+    void applyKey(QImage& image, QPoint origin, QRgb key) const;
+    void drawOutline(QImage& image, QPoint origin, QRgb colour) const;
+
+    static std::vector<int> cornerRows(int cornerEllipse);
+
+private:
+    QSize m_size;
+    std::vector<int> m_rows;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "CardDeck.h"
+
+#include <QRgb>
+#include <QSize>
+#include <QString>
+
+// What the game expects of one design's two pictures.
+struct DesignFormat
+{
+    int number; // 1..6: the pictures are O<number>.gif and K<number>.gif
+    QSize card;
+    int cornerEllipse; // 16, or 9 for the design with the smaller rounding
+    QRgb faceKey;
+    QRgb backKey;
+};
+
+// Draws the back and the face sheet (9 columns six..ace, 4 rows hearts, diamonds, clubs,
+// spades), cuts the corners with the key colour, draws the outline along the cut and writes
+// both GIFs into dir.
+void writeDesign(CardDeck& deck, const DesignFormat& format, const QString& dir);
