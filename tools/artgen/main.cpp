@@ -18,6 +18,7 @@
 #include "SvgDeck.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageWriter>
 
@@ -126,6 +127,7 @@ int run(const QStringList& args)
         QDir().mkpath(args[3]);
         writeIcons(args[2], args[3]);
     } else if (command == QLatin1String("desk") && args.size() == 3) {
+        QDir().mkpath(QFileInfo(args[2]).absolutePath());
         save(deskTile(128), args[2], "bmp");
     } else if (command == QLatin1String("sounds") && args.size() == 3) {
         QDir().mkpath(args[2]);
