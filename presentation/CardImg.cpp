@@ -33,6 +33,14 @@ void TCardImg::paintEvent(QPaintEvent*)
         DrawFocusFrame(painter);
 }
 
+// Qt delivers the second press of a double-click as a double-click event, which a push button
+// ignores; handled as a press, its release completes a second click, so a double-click on a
+// resting card lifts it and plays it.
+void TCardImg::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    mousePressEvent(event);
+}
+
 // The dotted frame 3 pixels inside the card's edges, every other pixel inverted, as the desktop
 // draws a focus rectangle; inverting keeps it visible on light and dark parts of the face.
 void TCardImg::DrawFocusFrame(QPainter& painter)

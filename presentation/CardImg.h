@@ -8,7 +8,7 @@
 // card's rounded outline, so clicks on the table between the corners go to the table. Apart from
 // its look it is an ordinary button: it takes the focus when clicked, Tab moves the focus, Space
 // clicks it. The second press of a double-click arrives as an ordinary press, so a double-click
-// is two clicks.
+// is two clicks (Qt's buttons ignore it otherwise).
 class TCardImg : public QPushButton
 {
     Q_OBJECT
@@ -24,6 +24,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     void DrawFocusFrame(QPainter& painter);

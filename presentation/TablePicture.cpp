@@ -68,26 +68,31 @@ void TTablePicture::PaintBackground(bool colorDesk, QSize outer)
             painter.drawImage(x, y, m_desk);
 }
 
-void TTablePicture::ShowBanner(const QString& text, QSize outer)
+QFont TTablePicture::BannerFont(const QString& text, int clientWidth)
 {
-    if (text.isEmpty())
-        return; // nothing to centre, and the size search below would never end
-    QPainter painter(&m_table);
     QFont font(QStringLiteral("Times New Roman"));
     font.setBold(true);
     font.setItalic(true);
-    // The first of 50, 60, 70 ... points at which the text is wider than the client width less
-    // 100; the cap only stops a text of invisible characters from growing for ever.
+    // The cap only stops a text of invisible characters from growing for ever.
     int points = 50;
     font.setPixelSize(PointsToPixels(points));
-    while (QFontMetrics(font).horizontalAdvance(text) <= m_table.width() - 100 && points < 500) {
+    while (QFontMetrics(font).horizontalAdvance(text) <= clientWidth - 100 && points < 500) {
         points += 10;
         font.setPixelSize(PointsToPixels(points));
     }
-    painter.setFont(font);
+    return font;
+}
+
+void TTablePicture::ShowBanner(const QString& text, QSize outer)
+{
+    if (text.isEmpty())
+        return; // nothing to centre, and the size search would never end
+    const QFont font = BannerFont(text, m_table.width());
     const QFontMetrics metrics(font);
     const int x = (outer.width() - metrics.horizontalAdvance(text)) / 2;
     const int y = (outer.height() - metrics.height()) / 2 - 50;
+    QPainter painter(&m_table);
+    painter.setFont(font);
     painter.setPen(Qt::black);
     painter.drawText(x, y + metrics.ascent(), text);
     painter.setPen(QColor(0x00, 0x00, 0xFF));

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "MainWin.h"
+#include "Mt64Random.h"
+#include "RecordingCuePlayer.h"
+
+#include <QObject>
+#include <QTemporaryDir>
+
+#include <memory>
+
+// The main window as the program builds it, with a seeded generator and a cue recorder, started
+// in a folder of its own that holds a background tile (or none).
+class TMainWindowFixture
+{
+public:
+    // A 40 x 30 tile of known pixels, written as Desk.bmp when `withTile`.
+    static QImage Tile();
+
+    explicit TMainWindowFixture(bool withTile = true, std::uint64_t seed = 1);
+    ~TMainWindowFixture();
+
+    TMainFrm& window() { return *m_window; }
+    // Whether the card designs are built into this test program.
+    static bool HaveDesigns();
+
+    TMt64Random random;
+    TRecordingCuePlayer cues;
+    // Texts of the message boxes shown while the window was built; each was closed.
+    QStringList messages;
+
+private:
+    QObject m_context;
+    QTemporaryDir m_folder;
+    QString m_oldFolder;
+    std::unique_ptr<TMainFrm> m_window;
+};

@@ -1,0 +1,369 @@
+// The main window in play: the hand's layout, clicks on the cards, the stages' texts, the end of a
+// game, design changes, the table's background and the option items.
+#include "CardShape.h"
+#include "CardsUnit.h"
+#include "MainWindowFixture.h"
+#include "Panel.h"
+#include "SyntheticDesign.h"
+
+#include "../engine/Position.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QPainter>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+QAction* Item(TMainFrm& window, const char* name)
+{
+    return window.findChild<QAction*>(QString::fromLatin1(name));
+}
+
+QPushButton* OkBtn(TMainFrm& window)
+{
+    return window.findChild<QPushButton*>(QStringLiteral("OkBtn"));
+}
+
+// A real click at a point of a card, delivered through the window as the window system would,
+// so that the card's outline decides whether the card is hit.
+void ClickCard(TMainFrm& window, int card, QPoint at = QPoint(35, 55))
+{
+    QTest::mouseClick(
+        window.windowHandle(), Qt::LeftButton, {}, window.Cards(card)->mapTo(&window, at));
+}
+
+// The window's table picture must be what the table gives for the present state: no banner, no
+// leftovers.
+bool ShowsPlainTable(TMainFrm& window, bool colorDesk)
+{
+    TTablePicture expected(window.TableBitmap().size());
+    expected.SetDeskBitmap(
+        TMainWindowFixture::Tile().convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    expected.RedrawTable(window.State(), window.BackBitmap(), colorDesk, window.OuterSize());
+    return expected.TableBitmap() == window.TableBitmap();
+}
+
+} // namespace
+
+class MainWindowTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TMainWindowFixture> m_fixture;
+    TMainFrm& window() { return m_fixture->window(); }
+    void Position(const TPosition& p, int stage)
+    {
+        window().Game().SetPosition(MakeState(p), stage);
+        window().Game().SetStage(stage); // the window mirrors the stage it is told of
+        window().LayoutPlayerHand();
+        window().RedrawTable();
+    }
+
+private slots:
+    void init()
+    {
+        if (!TMainWindowFixture::HaveDesigns())
+            QSKIP("the card designs are not built into this test");
+        m_fixture = std::make_unique<TMainWindowFixture>();
+    }
+    void cleanup() { m_fixture.reset(); }
+
+    void handLayout_data()
+    {
+        QTest::addColumn<int>("cards");
+        QTest::addColumn<int>("step");
+        QTest::newRow("6 cards") << 6 << 80;
+        QTest::newRow("7 cards") << 7 << 58;
+        QTest::newRow("12 cards") << 12 << 34;
+    }
+    // The hand in ascending card number from x 10, squeezed before the action button from seven
+    // cards on; every other card hidden.
+    void handLayout()
+    {
+        QFETCH(int, cards);
+        QFETCH(int, step);
+        TGameState state = MakeState({ {}, { 1 } });
+        for (int i = 0; i < cards; ++i)
+            state.PlayerHand.add(36 - 2 * i);
+        state.PlayerCount = std::uint8_t(cards);
+        window().Game().SetPosition(state, stPlayerAttacks);
+        window().LayoutPlayerHand();
+        int x = 10;
+        for (int n = 1; n <= 36; ++n) {
+            TCardImg* card = window().Cards(n);
+            QCOMPARE(card->isVisible(), state.PlayerHand.contains(n));
+            if (!state.PlayerHand.contains(n))
+                continue;
+            QCOMPARE(card->pos(), QPoint(x, 250));
+            QCOMPARE(card->size(), QSize(CardWidth, CardHeight));
+            x += step;
+        }
+    }
+
+    // A first click lifts a card and lowers the one lifted before; a click on the lifted card
+    // plays it.
+    void clickLiftsThenPlays()
+    {
+        Position({ { 5, 9, 30 }, { 1, 2, 3 } }, stPlayerAttacks);
+        ClickCard(window(), 5);
+        QCOMPARE(window().Cards(5)->y(), 240);
+        ClickCard(window(), 9);
+        QCOMPARE(window().Cards(5)->y(), 250);
+        QCOMPARE(window().Cards(9)->y(), 240);
+        QCOMPARE(window().State().TableCount, 0);
+        ClickCard(window(), 9);
+        QCOMPARE(window().State().TableCards[1], 9);
+        QVERIFY(!window().Cards(9)->isVisible());
+        QVERIFY(OkBtn(window())->isVisible()); // shown once the attack has a card
+        QVERIFY(m_fixture->cues.cues.contains(QStringLiteral("Click.wav")));
+    }
+
+    // The second press of a double-click, which Qt sends as a double-click event, counts as a
+    // press: the card is lifted and played.
+    void doubleClickPlays()
+    {
+        Position({ { 5, 9, 30 }, { 1, 2, 3 } }, stPlayerAttacks);
+        QTest::mouseDClick(window().windowHandle(), Qt::LeftButton, {},
+            window().Cards(30)->mapTo(&window(), QPoint(35, 55)));
+        QCOMPARE(window().State().TableCount, 1);
+        QCOMPARE(window().State().TableCards[1], 30);
+    }
+
+    // The card's cut-off corner belongs to the table.
+    void cornerIsNotTheCard()
+    {
+        Position({ { 5, 9, 30 }, { 1, 2, 3 } }, stPlayerAttacks);
+        ClickCard(window(), 5, QPoint(0, 0));
+        QCOMPARE(window().Cards(5)->y(), 250);
+        ClickCard(window(), 5, QPoint(5, 0));
+        QCOMPARE(window().Cards(5)->y(), 240);
+    }
+
+    // A card the rule refuses stays lifted and nothing changes; in the idle stage nothing plays.
+    void refusedCardStaysLifted_data()
+    {
+        QTest::addColumn<int>("stage");
+        QTest::newRow("defending against a trump") << int(stPlayerDefends);
+        QTest::newRow("idle") << int(stIdle);
+    }
+    void refusedCardStaysLifted()
+    {
+        QFETCH(int, stage);
+        Position({ { 5, 9, 30 }, { 1, 2, 3 }, { 16 } }, stage);
+        ClickCard(window(), 9);
+        ClickCard(window(), 9);
+        QCOMPARE(window().Cards(9)->y(), 240);
+        QCOMPARE(window().State().PlayerCount, 3);
+        QCOMPARE(window().State().TableCount, 1);
+    }
+
+    // Tab reaches the cards, Space clicks the focused one; only the focused card has the frame.
+    void keyboardAndFocusFrame()
+    {
+        Position({ { 5, 9, 30 }, { 1, 2, 3 } }, stPlayerAttacks);
+        ClickCard(window(), 5);
+        ClickCard(window(), 9);
+        QVERIFY(window().Cards(9)->hasFocus());
+        auto framed = [](TCardImg* card) {
+            QImage plain(card->size(), QImage::Format_ARGB32_Premultiplied);
+            plain.fill(Qt::transparent);
+            QPainter painter(&plain);
+            DrawCard(0, 0, card->CardNo(), painter);
+            painter.end();
+            const QImage shown = card->grab().toImage().convertToFormat(plain.format());
+            int differ = 0;
+            for (int x = 3; x < CardWidth - 3; ++x)
+                differ += shown.pixel(x, 3) != plain.pixel(x, 3);
+            return differ;
+        };
+        QVERIFY(framed(window().Cards(9)) > 10);
+        QCOMPARE(framed(window().Cards(5)), 0);
+
+        QTest::keyClick(&window(), Qt::Key_Tab);
+        QVERIFY(window().Cards(30)->hasFocus());
+        QTest::keyClick(window().Cards(30), Qt::Key_Space);
+        QCOMPARE(window().Cards(30)->y(), 240);
+        QCOMPARE(window().Cards(9)->y(), 250);
+    }
+
+    void stageTexts_data()
+    {
+        QTest::addColumn<int>("stage");
+        QTest::addColumn<QString>("panel");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("visible");
+        QTest::newRow("idle") << int(stIdle) << "Новая игра (F5)"
+                              << "Старт" << true;
+        QTest::newRow("player attacks") << int(stPlayerAttacks) << "Ваш ход..."
+                                        << "Бито" << false;
+        QTest::newRow("player defends") << int(stPlayerDefends) << "Ход противника. Отбивайтесь..."
+                                        << "Беру" << true;
+        QTest::newRow("computer takes") << int(stComputerTakes) << "Беру. Добавляйте..."
+                                        << "Всё, нету..." << true;
+    }
+    void stageTexts()
+    {
+        QFETCH(int, stage);
+        QFETCH(QString, panel);
+        QFETCH(QString, button);
+        QFETCH(bool, visible);
+        window().Game().SetPosition(MakeState({ { 5 }, { 1 } }), stPlayerDefends);
+        window().Game().SetStage(stage);
+        QCOMPARE(window().Stage(), stage);
+        QCOMPARE(window().findChild<TPanel*>(QStringLiteral("MsgPanel"))->text(), panel);
+        QCOMPARE(OkBtn(window())->text(), button);
+        QCOMPARE(OkBtn(window())->isVisible(), visible);
+    }
+
+    // The player beats the computer's card with his last card, the deck being empty: a win, the
+    // computer's three cards face up along the top, the score in the caption.
+    void wonGame()
+    {
+        Position({ { 5 }, { 7, 2, 3 }, { 1 } }, stPlayerDefends);
+        ClickCard(window(), 5);
+        ClickCard(window(), 5);
+        QCOMPARE(window().Stage(), int(stIdle));
+        QCOMPARE(window().windowTitle(), QStringLiteral("Игра в \"Тальвеи\" ver.2.5 Счёт - 1:0"));
+        QCOMPARE(OkBtn(window())->text(), QStringLiteral("Старт"));
+        QCOMPARE(m_fixture->cues.cues.last(), QStringLiteral("Snd03.wav"));
+        const QImage& table = window().TableBitmap();
+        QVERIFY(Synthetic::FaceAt(table, 10, 5, 2));
+        QVERIFY(Synthetic::FaceAt(table, 90, 5, 3));
+        QVERIFY(Synthetic::FaceAt(table, 170, 5, 7));
+        QVERIFY(!ShowsPlainTable(window(), true)); // the banner
+
+        // "Старт" starts the next game.
+        QTest::mouseClick(OkBtn(window()), Qt::LeftButton);
+        QCOMPARE(window().State().DeckCount + window().State().TableCount
+                + window().State().PlayerCount + window().State().ComputerCount,
+            36);
+    }
+
+    void designChangeMidGame_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("radius");
+        QTest::newRow("1") << "K1MI" << 110 << 16;
+        QTest::newRow("2") << "K2MI" << 110 << 16;
+        QTest::newRow("3") << "K3MI" << 110 << 16;
+        QTest::newRow("4") << "K4MI" << 110 << 16;
+        QTest::newRow("5") << "K5MI" << 96 << 9;
+        QTest::newRow("hidden") << "" << 100 << 16;
+    }
+    // The game goes on in the new design: every card takes the new size where it stands, a lifted
+    // card drops back, the outline follows the design, the table is drawn anew (the banner of a
+    // finished game goes), and the hidden design leaves the ticked item alone.
+    void designChangeMidGame()
+    {
+        QFETCH(QString, item);
+        QFETCH(int, height);
+        QFETCH(int, radius);
+        Position({ { 5, 9, 30 }, { 1, 2, 3 }, {}, { 20, 21, 22, 23 } }, stPlayerAttacks);
+        window().ShowBanner("Победа!!!");
+        ClickCard(window(), 9);
+        const QPoint place = window().Cards(9)->pos();
+        QAction* ticked
+            = window().findChild<QActionGroup*>(QStringLiteral("DesignGroup"))->checkedAction();
+        if (item.isEmpty()) {
+            QTest::mouseDClick(
+                window().findChild<TPanel*>(QStringLiteral("MsgPanel")), Qt::LeftButton);
+            QCOMPARE(
+                window().findChild<QActionGroup*>(QStringLiteral("DesignGroup"))->checkedAction(),
+                ticked);
+            QCOMPARE(m_fixture->cues.cues.last(), QStringLiteral("Snd03.wav"));
+        } else {
+            Item(window(), item.toLatin1())->trigger();
+            QVERIFY(Item(window(), item.toLatin1())->isChecked());
+        }
+        QCOMPARE(CardWidth, 71);
+        QCOMPARE(CardHeight, height);
+        QCOMPARE(CornerRadius, radius);
+        QCOMPARE(window().BackBitmap().size(), QSize(71, height));
+        TCardImg* card = window().Cards(9);
+        QCOMPARE(card->pos(), QPoint(place.x(), 250));
+        QCOMPARE(card->size(), QSize(71, height));
+        QCOMPARE(card->mask(), CardRegion(71, height, radius));
+        QCOMPARE(window().Cards(20)->size(), QSize(71, height)); // hidden ones too
+        QVERIFY(ShowsPlainTable(window(), true));
+    }
+
+    // The hidden design's cue sounds with the sound off; a new game with the random option on
+    // replaces the hidden design by one of designs 1 to 5, also when started by "Старт".
+    void hiddenDesignAndRandomChoice()
+    {
+        Item(window(), "SndMI")->trigger();
+        QCOMPARE(window().Game().SoundOn, 0);
+        QVERIFY(!Item(window(), "SndMI")->isChecked());
+        QTest::mouseDClick(window().findChild<TPanel*>(QStringLiteral("MsgPanel")), Qt::LeftButton);
+        QCOMPARE(m_fixture->cues.cues, QStringList { QStringLiteral("Snd03.wav") });
+        QCOMPARE(CardHeight, 100);
+
+        Item(window(), "RandMI")->trigger();
+        QVERIFY(Item(window(), "RandMI")->isChecked());
+        QTest::mouseClick(OkBtn(window()), Qt::LeftButton);
+        QVERIFY(CardHeight == 110 || CardHeight == 96);
+        QVERIFY(window().Stage() != stIdle);
+        QCOMPARE(m_fixture->cues.cues.size(), 1); // sound off: nothing more
+
+        Item(window(), "SndMI")->trigger();
+        QCOMPARE(window().Game().SoundOn, 1);
+        QVERIFY(Item(window(), "SndMI")->isChecked());
+    }
+
+    void animationOption()
+    {
+        Item(window(), "AnimatMI")->trigger();
+        QCOMPARE(window().Game().AnimationOn, 0);
+        QVERIFY(!Item(window(), "AnimatMI")->isChecked());
+        Item(window(), "AnimatMI")->trigger();
+        QCOMPARE(window().Game().AnimationOn, 1);
+        QVERIFY(Item(window(), "AnimatMI")->isChecked());
+    }
+
+    // The tile, or plain green while the item is unticked; the hand is laid out again.
+    void colorDesk()
+    {
+        Position({ { 5, 9, 30 }, { 1, 2, 3 } }, stPlayerAttacks);
+        const QImage tile = TMainWindowFixture::Tile();
+        QCOMPARE(window().TableBitmap().pixel(5, 300), tile.pixel(5, 0));
+        ClickCard(window(), 5);
+        Item(window(), "ColorDesk")->trigger();
+        QVERIFY(!Item(window(), "ColorDesk")->isChecked());
+        QCOMPARE(window().TableBitmap().pixel(5, 300), Synthetic::kGreen);
+        QCOMPARE(window().Cards(5)->y(), 250);
+        Item(window(), "ColorDesk")->trigger();
+        QVERIFY(Item(window(), "ColorDesk")->isChecked());
+        QVERIFY(ShowsPlainTable(window(), true));
+    }
+
+    // F5 deals, F1 does nothing, Esc closes the window in the middle of a game.
+    void keys()
+    {
+        window().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window()));
+        const TGameState before = window().State();
+        QTest::keyClick(&window(), Qt::Key_F1);
+        QCOMPARE(window().State().DeckCount, before.DeckCount);
+        QCOMPARE(window().Stage(), int(stIdle));
+        QTest::keyClick(&window(), Qt::Key_F5);
+        QCOMPARE(window().State().PlayerCount, 6);
+        QVERIFY(window().Stage() != stIdle);
+        QTest::keyClick(&window(), Qt::Key_Escape);
+        QVERIFY(!window().isVisible());
+    }
+
+    void cardNames()
+    {
+        QCOMPARE(window().Cards(27)->accessibleName(), QStringLiteral("дама пик"));
+        QCOMPARE(window().Cards(36)->accessibleName(), QStringLiteral("туз червей"));
+        QCOMPARE(window().Cards(1)->accessibleName(), QStringLiteral("шестёрка бубен"));
+        QCOMPARE(window().Cards(22)->accessibleName(), QStringLiteral("валет треф"));
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"

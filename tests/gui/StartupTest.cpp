@@ -1,0 +1,167 @@
+// The window as it opens: its parts, texts, fonts, menu and options, the first design and the
+// title banner, and the message about a missing background tile.
+#include "CardsUnit.h"
+#include "MainWindowFixture.h"
+#include "Panel.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+const QRgb kGreen = qRgb(0, 0x80, 0);
+
+int CountPixels(const QImage& image, QRgb colour)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixel(x, y) == colour;
+    return count;
+}
+
+} // namespace
+
+class StartupTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        if (!TMainWindowFixture::HaveDesigns())
+            QSKIP("the card designs are not built into this test");
+    }
+
+    void startState_data()
+    {
+        QTest::addColumn<quint64>("seed");
+        for (quint64 seed : { 1, 2, 3, 4, 5, 6, 7, 8 })
+            QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
+    }
+    // Idle with its texts, both options and the coloured table ticked, one of designs 1..5, the
+    // hand hidden, and the title banner on the table.
+    void startState()
+    {
+        QFETCH(quint64, seed);
+        TMainWindowFixture fixture(true, seed);
+        TMainFrm& window = fixture.window();
+        QVERIFY(fixture.messages.isEmpty());
+        QCOMPARE(window.Stage(), int(stIdle));
+        QCOMPARE(window.findChild<TPanel*>(QStringLiteral("MsgPanel"))->text(),
+            QStringLiteral("Новая игра (F5)"));
+        auto* ok = window.findChild<QPushButton*>(QStringLiteral("OkBtn"));
+        QCOMPARE(ok->text(), QStringLiteral("Старт"));
+        QVERIFY(ok->isVisible());
+        QCOMPARE(window.windowTitle(), QStringLiteral("Игра в \"Тальвеи\" ver.2.5"));
+        for (const char* item : { "SndMI", "AnimatMI", "ColorDesk" })
+            QVERIFY(window.findChild<QAction*>(QLatin1String(item))->isChecked());
+        QVERIFY(!window.findChild<QAction*>(QStringLiteral("RandMI"))->isChecked());
+        QAction* design
+            = window.findChild<QActionGroup*>(QStringLiteral("DesignGroup"))->checkedAction();
+        QVERIFY(design);
+        const int tag = design->property("Tag").toInt();
+        QVERIFY(tag >= 1 && tag <= 5);
+        QCOMPARE(CardHeight, tag == 5 ? 96 : 110);
+        for (int n = 1; n <= 36; ++n)
+            QVERIFY(!window.Cards(n)->isVisible());
+        QVERIFY(CountPixels(window.TableBitmap(), qRgb(0, 0, 255)) > 500);
+    }
+
+    // The places and fonts of the form, fonts as pixel sizes of their 96-dpi points.
+    void layout()
+    {
+        TMainWindowFixture fixture;
+        TMainFrm& window = fixture.window();
+        QCOMPARE(window.centralWidget()->size(), QSize(632, 414));
+        QCOMPARE(window.TableBitmap().size(), QSize(632, 364));
+        auto* ok = window.findChild<QPushButton*>(QStringLiteral("OkBtn"));
+        QCOMPARE(ok->geometry(), QRect(490, 313, 140, 50));
+        QCOMPARE(ok->font().pixelSize(), 24);
+        QVERIFY(ok->font().italic());
+        QCOMPARE(ok->palette().color(QPalette::ButtonText), QColor(0x80, 0, 0));
+        QCOMPARE(ok->property("Tag").toInt(), 0);
+        auto* panel = window.findChild<TPanel*>(QStringLiteral("MsgPanel"));
+        QCOMPARE(panel->geometry(), QRect(0, 364, 632, 50));
+        QCOMPARE(panel->font().pixelSize(), 32);
+        QVERIFY(panel->font().italic() && panel->font().underline());
+        QCOMPARE(panel->palette().color(QPalette::WindowText), QColor(0, 0, 0x80));
+        QVERIFY(window.OuterSize().height() > 414); // the menu bar is part of the outer size
+    }
+
+    void menu_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shortcut");
+        QTest::addColumn<int>("tag");
+        QTest::newRow("StartMI") << "StartMI"
+                                 << "Новая игра"
+                                 << "F5" << 0;
+        QTest::newRow("SbrosMI") << "SbrosMI"
+                                 << "Сброшенные..."
+                                 << "F2" << 0;
+        QTest::newRow("ExitMI") << "ExitMI"
+                                << "Выход"
+                                << "Esc" << 0;
+        QTest::newRow("SndMI") << "SndMI"
+                               << "Звук"
+                               << "" << 0;
+        QTest::newRow("AnimatMI") << "AnimatMI"
+                                  << "Анимация"
+                                  << "" << 0;
+        QTest::newRow("ColorDesk") << "ColorDesk"
+                                   << "Цветной стол"
+                                   << "" << 0;
+        for (int i = 1; i <= 5; ++i) {
+            const QString name = QStringLiteral("K%1MI").arg(i);
+            QTest::newRow(qPrintable(name))
+                << name << QStringLiteral("Колода № %1").arg(i) << "" << i;
+        }
+        QTest::newRow("RandMI") << "RandMI"
+                                << "Случайный выбор"
+                                << "" << 0;
+        QTest::newRow("AboutMI") << "AboutMI"
+                                 << "О программе..."
+                                 << "" << 0;
+    }
+    void menu()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        QFETCH(QString, shortcut);
+        QFETCH(int, tag);
+        TMainWindowFixture fixture;
+        auto* item = fixture.window().findChild<QAction*>(name);
+        QVERIFY(item);
+        QCOMPARE(item->text(), text);
+        QCOMPARE(item->shortcut(), QKeySequence(shortcut));
+        QCOMPARE(item->property("Tag").toInt(), tag);
+        const bool radio = tag != 0;
+        QCOMPARE(item->actionGroup() != nullptr, radio);
+        if (radio)
+            QVERIFY(item->actionGroup()->isExclusive());
+    }
+
+    // Without Desk.bmp: one message box with the application's title, then a playable window
+    // whose table stays plain green even with the coloured table ticked.
+    void missingTile()
+    {
+        TMainWindowFixture fixture(false);
+        QCOMPARE(fixture.messages,
+            QStringList {
+                QStringLiteral("Тальвеи ver.2: Не найден рисунок фона - файл \"Desk.bmp\"") });
+        TMainFrm& window = fixture.window();
+        QVERIFY(window.findChild<QAction*>(QStringLiteral("ColorDesk"))->isChecked());
+        window.StartMIClick();
+        const QImage& table = window.TableBitmap();
+        QCOMPARE(table.pixel(0, 0), kGreen);
+        QCOMPARE(table.pixel(631, 363), kGreen);
+    }
+};
+
+QTEST_MAIN(StartupTest)
+#include "StartupTest.moc"
