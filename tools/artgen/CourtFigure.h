@@ -16,7 +16,8 @@ public:
 private:
     void paintHalf(QPainter& painter, QRectF half) const;
     void paintHeadwear(QPainter& painter, QPointF head, qreal r) const;
-    void paintAttribute(QPainter& painter, QRectF half) const;
+    void paintHair(QPainter& painter, QPointF head, qreal r) const;
+    void paintAttribute(QPainter& painter, QRectF half, QPointF hand) const;
 
     int m_rank;
     int m_suit;

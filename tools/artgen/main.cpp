@@ -69,7 +69,8 @@ struct Design
 
 const Design designs[6] = {
     { { 1, { 71, 110 }, 16, qRgb(255, 0, 255), qRgb(255, 0, 255) }, "svg-gm-paris/paris.svgz", 2 },
-    { { 2, { 71, 110 }, 16, qRgb(255, 0, 255), qRgb(255, 0, 255) }, "svg-dondorf/dondorf.svgz", 2 },
+    { { 2, { 71, 110 }, 16, qRgb(255, 0, 255), qRgb(255, 0, 255) }, "svg-dondorf/dondorf.svgz",
+        0.5 },
     { { 3, { 71, 110 }, 16, qRgb(255, 0, 255), qRgb(255, 0, 255) }, nullptr, 0 },
     { { 4, { 71, 110 }, 16, qRgb(255, 0, 255), qRgb(255, 0, 255) }, nullptr, 0 },
     { { 5, { 71, 96 }, 9, qRgb(255, 0, 255), qRgb(255, 0, 255) }, "svg-standard/standard.svgz", 1 },
