@@ -23,15 +23,15 @@ QImage finish(const QImage& image)
 void paintFanCard(QPainter& painter, int suit, qreal angle)
 {
     painter.save();
-    painter.translate(128, 214);
+    painter.translate(128, 220);
     painter.rotate(angle);
-    const QRectF card(-40, -190, 80, 120);
+    const QRectF card(-36, -188, 72, 116);
     painter.setPen(QPen(QColor(40, 40, 40), 4));
     painter.setBrush(Qt::white);
     painter.drawRoundedRect(card, 10, 10);
     const QColor colour = suit < 2 ? Red : Black;
-    painter.fillPath(SuitShape::path(suit, SuitShape::boxAround(QPointF(-20, -160), 26)), colour);
-    painter.fillPath(SuitShape::path(suit, SuitShape::boxAround(QPointF(8, -128), 40)), colour);
+    painter.fillPath(SuitShape::path(suit, SuitShape::boxAround(QPointF(-18, -160), 24)), colour);
+    painter.fillPath(SuitShape::path(suit, SuitShape::boxAround(QPointF(6, -124), 38)), colour);
     painter.restore();
 }
 
@@ -39,22 +39,28 @@ void paintHand(QPainter& painter)
 {
     painter.setPen(QPen(SkinEdge, 4));
     painter.setBrush(SkinColour);
-    // Fingers wrap round the fan from behind at the right; the thumb presses on its front.
-    for (int i = 0; i < 3; ++i)
-        painter.drawRoundedRect(QRectF(150 + i * 6, 140 + i * 24, 46, 26), 13, 13);
+    // The fingers curl round the fan from behind; their tips show at its right edge.
+    const QPointF tips[4] = { { 176, 150 }, { 182, 172 }, { 182, 194 }, { 176, 214 } };
+    for (const QPointF& tip : tips)
+        painter.drawRoundedRect(QRectF(tip - QPointF(26, 11), QSizeF(40, 22)), 11, 11);
     QPainterPath palm;
-    palm.moveTo(84, 256);
-    palm.cubicTo(84, 210, 100, 180, 140, 176);
-    palm.cubicTo(180, 172, 196, 210, 190, 256);
+    palm.moveTo(96, 256);
+    palm.cubicTo(92, 222, 104, 188, 140, 180);
+    palm.cubicTo(172, 174, 190, 200, 186, 236);
+    palm.lineTo(184, 256);
     palm.closeSubpath();
     painter.drawPath(palm);
+    // The thumb presses the fan from the front, across its base.
     QPainterPath thumb;
-    thumb.moveTo(96, 214);
-    thumb.cubicTo(100, 180, 130, 160, 150, 158);
-    thumb.cubicTo(166, 158, 168, 176, 152, 182);
-    thumb.cubicTo(136, 190, 122, 206, 120, 222);
+    thumb.moveTo(104, 222);
+    thumb.cubicTo(106, 196, 124, 170, 148, 160);
+    thumb.cubicTo(166, 153, 176, 168, 160, 178);
+    thumb.cubicTo(142, 190, 132, 208, 128, 226);
     thumb.closeSubpath();
     painter.drawPath(thumb);
+    painter.setPen(QPen(QColor(30, 50, 110), 4));
+    painter.setBrush(QColor(60, 90, 170));
+    painter.drawRect(QRectF(92, 238, 98, 22));
 }
 
 } // namespace
@@ -84,7 +90,7 @@ QImage mainIcon(int size)
     painter.scale(size / 256.0, size / 256.0);
     const int suits[4] = { 2, 1, 3, 0 };
     for (int i = 0; i < 4; ++i)
-        paintFanCard(painter, suits[i], -36 + i * 24);
+        paintFanCard(painter, suits[i], -30 + i * 20);
     paintHand(painter);
     painter.end();
     return finish(image);
