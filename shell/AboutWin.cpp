@@ -19,9 +19,12 @@ const QColor kBlue(0, 0, 255);
 const QColor kWindowText(0, 0, 0);
 const QPoint kBackPlace(5, 5);
 
+// Linux has no "MS Sans Serif"; Liberation Sans has Arial's widths, which come close to it, where
+// the desktop's own substitute (DejaVu Sans) is a tenth wider and the captions would not fit.
 QFont msSansSerif(int pixels, bool underline = false)
 {
-    QFont font(QStringLiteral("MS Sans Serif"));
+    QFont font;
+    font.setFamilies({ QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans") });
     font.setPixelSize(pixels);
     font.setUnderline(underline);
     return font;
@@ -32,6 +35,18 @@ void setColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
     QPalette palette = widget->palette();
     palette.setColor(role, colour);
     widget->setPalette(palette);
+}
+
+// Narrows the label's font just enough for its text to show whole in its fixed place, for
+// substitute fonts wider than the one the places were measured with.
+void fitText(QLabel* label)
+{
+    const int needed = label->fontMetrics().horizontalAdvance(label->text());
+    if (needed <= label->width())
+        return;
+    QFont font = label->font();
+    font.setStretch(100 * label->width() / needed);
+    label->setFont(font);
 }
 
 // The card back as the table shows it: every pixel of the bottom-left pixel's colour (the corners
@@ -120,6 +135,8 @@ void TAboutFrm::applyLook(const TScreenCursor& ScreenCursor)
     ui->SpeedButton1->setFont(msSansSerif(11, true));
     setColour(ui->SpeedButton1, QPalette::ButtonText, kBlue);
     ui->SpeedButton1->setCursor(ScreenCursor(1));
+    for (QLabel* label : { ui->Label1, ui->Label2, ui->Label3, ui->Label4, ui->Label6 })
+        fitText(label);
 }
 
 void TAboutFrm::paintEvent(QPaintEvent*)

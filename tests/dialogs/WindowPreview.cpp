@@ -1,0 +1,32 @@
+// Shows one of the two secondary windows with the real card pictures and cursors, for looking at
+// them and for tools/window-shots.sh: window_preview discards|about [design 1..6]. The discards
+// are those of a game in its middle game: a dozen cards of mixed ranks and suits.
+#include "AboutWin.h"
+#include "CardsUnit.h"
+#include "Cursors.h"
+#include "DeckImages.h"
+#include "SbrosWin.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    const QString kind = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("discards");
+    const int design = argc > 2 ? std::atoi(argv[2]) : 1;
+    QImage back;
+    if (!LoadDeckImages(
+            QStringLiteral("O%1").arg(design), QStringLiteral("K%1").arg(design), design, back))
+        return 1;
+
+    const auto noClick = [] {};
+    if (kind == QLatin1String("about")) {
+        TAboutFrm::ShowModalFor(back, ScreenCursor, nullptr, noClick);
+    } else {
+        TCardSet discards;
+        for (int card : { 1, 4, 6, 9, 11, 14, 19, 22, 27, 28, 31, 36 })
+            discards.add(card);
+        TSbrosFrm::ShowModalFor(discards, DrawCard, ScreenCursor, nullptr, noClick);
+    }
+    return 0;
+}
