@@ -1,11 +1,13 @@
 #include "MainWin.h"
 
+#include "AboutWin.h"
 #include "AppTitle.h"
 #include "CardsUnit.h"
 #include "Cursors.h"
 #include "DeckImages.h"
 #include "FontUnits.h"
 #include "RandomSource.h"
+#include "SbrosWin.h"
 #include "ui_MainFrm.h"
 
 #include <QActionGroup>
@@ -90,7 +92,7 @@ void TMainFrm::ConnectMenu()
 }
 
 // The form gives each part's cursor as a number in its "Cursor" property: 1 the pointing hand,
-// 2 the closed hand.
+// 2 the closed hand, 0 the arrow.
 void TMainFrm::InstallCursors()
 {
     QList<QWidget*> parts = findChildren<QWidget*>();
@@ -276,10 +278,22 @@ void TMainFrm::ExitMIClick()
 
 // The discarded-cards window and the About box are opened from here.
 void TMainFrm::SbrosMIClick()
-{ }
+{
+    TSbrosFrm::ShowModalFor(
+        State().Discards, DrawCard, ScreenCursor, this, [this] { ClickSound(); });
+}
 
 void TMainFrm::AboutMIClick()
-{ }
+{
+    TAboutFrm::ShowModalFor(m_back, ScreenCursor, this, [this] { ClickSound(); });
+}
+
+// The click as a secondary window opens and closes; the game's own clicks come through PlayCue.
+void TMainFrm::ClickSound()
+{
+    if (m_game.SoundOn && m_cues)
+        m_cues->Play(QStringLiteral("Click.wav"), TCueMode::Async);
+}
 
 void TMainFrm::FormPaint()
 {

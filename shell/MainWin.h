@@ -91,6 +91,7 @@ private:
     void SelectDeck(int Design);
     void RefreshAfterDesignChange();
     void ShowText(std::string_view text);
+    void ClickSound();
 
     std::unique_ptr<Ui::TMainFrm> ui;
     IRandomSource& m_random;

@@ -356,6 +356,49 @@ private slots:
         QVERIFY(!window().isVisible());
     }
 
+    // Whole games played with the mouse alone: each move double-clicks the first card of the
+    // hand that the rule takes, or else presses the action button. Every game must end, with
+    // the score in the caption.
+    void wholeGamesByMouse_data()
+    {
+        QTest::addColumn<quint64>("seed");
+        QTest::newRow("seed 11") << quint64(11);
+        QTest::newRow("seed 12") << quint64(12);
+        QTest::newRow("seed 13") << quint64(13);
+    }
+    void wholeGamesByMouse()
+    {
+        QFETCH(quint64, seed);
+        m_fixture->random.Seed(seed);
+        QTest::mouseClick(OkBtn(window()), Qt::LeftButton); // "Старт"
+        int moves = 0;
+        while (window().Stage() != stIdle) {
+            QVERIFY2(++moves < 300, "the game does not end");
+            const TGameState before = window().State();
+            bool played = false;
+            for (TCardNo card : before.PlayerHand) {
+                QTest::mouseDClick(window().windowHandle(), Qt::LeftButton, {},
+                    window().Cards(card)->mapTo(&window(), QPoint(35, 55)));
+                if (window().State().PlayerCount != before.PlayerCount
+                    || window().Stage() == stIdle) {
+                    played = true;
+                    break;
+                }
+            }
+            if (!played) {
+                QVERIFY(OkBtn(window())->isVisible());
+                QTest::mouseClick(OkBtn(window()), Qt::LeftButton);
+            }
+            QVERIFY(window().Game().isConsistent());
+        }
+        const TGameState& end = window().State();
+        QCOMPARE(window().windowTitle(),
+            QStringLiteral("Игра в \"Тальвеи\" ver.2.5 Счёт - %1:%2")
+                .arg(end.Wins)
+                .arg(end.Losses));
+        QVERIFY(end.PlayerCount == 0 || end.ComputerCount == 0);
+    }
+
     void cardNames()
     {
         QCOMPARE(window().Cards(27)->accessibleName(), QStringLiteral("дама пик"));

@@ -266,6 +266,14 @@ private slots:
         QVERIFY((top + bottom) / 2 < m_outer.height() / 2 - 20);
     }
 
+    // An empty text has no banner; it must not make the size search run for ever either.
+    void emptyBanner()
+    {
+        TTablePicture picture(QSize(632, 364));
+        picture.ShowBanner(QString(), m_outer);
+        QVERIFY(Plain(picture.TableBitmap(), picture.TableBitmap().rect(), kGreen));
+    }
+
     void background_data()
     {
         QTest::addColumn<bool>("colorDesk");

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 
@@ -90,6 +91,28 @@ private slots:
         QVERIFY(panel->font().italic() && panel->font().underline());
         QCOMPARE(panel->palette().color(QPalette::WindowText), QColor(0, 0, 0x80));
         QVERIFY(window.OuterSize().height() > 414); // the menu bar is part of the outer size
+    }
+
+    // The hands have their fingertip at (6, 0); the panel and the menu keep the arrow rather than
+    // the table's closed hand.
+    void cursors()
+    {
+        TMainWindowFixture fixture;
+        TMainFrm& window = fixture.window();
+        auto hand = [](QWidget* part) {
+            return part->cursor().shape() == Qt::BitmapCursor
+                    && part->cursor().hotSpot() == QPoint(6, 0)
+                ? part->cursor().pixmap().toImage()
+                : QImage();
+        };
+        const QImage pointing = hand(window.findChild<QPushButton*>(QStringLiteral("OkBtn")));
+        const QImage closed = hand(window.centralWidget());
+        QVERIFY(!pointing.isNull() && !closed.isNull());
+        QVERIFY(pointing != closed);
+        QCOMPARE(hand(window.Cards(17)), pointing);
+        QCOMPARE(window.findChild<TPanel*>(QStringLiteral("MsgPanel"))->cursor().shape(),
+            Qt::ArrowCursor);
+        QCOMPARE(window.menuBar()->cursor().shape(), Qt::ArrowCursor);
     }
 
     void menu_data()
