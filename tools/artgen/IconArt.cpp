@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+
 namespace {
 
 const QColor Red(208, 16, 32);
@@ -20,13 +22,13 @@ QImage finish(const QImage& image)
 }
 
 // One card of the fan in the 256-unit drawing, standing upright on the pivot before turning.
-void paintFanCard(QPainter& painter, int suit, qreal angle)
+void paintFanCard(QPainter& painter, int suit, qreal angle, qreal line)
 {
     painter.save();
     painter.translate(128, 220);
     painter.rotate(angle);
     const QRectF card(-36, -188, 72, 116);
-    painter.setPen(QPen(QColor(40, 40, 40), 4));
+    painter.setPen(QPen(QColor(40, 40, 40), line));
     painter.setBrush(Qt::white);
     painter.drawRoundedRect(card, 10, 10);
     const QColor colour = suit < 2 ? Red : Black;
@@ -35,9 +37,9 @@ void paintFanCard(QPainter& painter, int suit, qreal angle)
     painter.restore();
 }
 
-void paintHand(QPainter& painter)
+void paintHand(QPainter& painter, qreal line)
 {
-    painter.setPen(QPen(SkinEdge, 4));
+    painter.setPen(QPen(SkinEdge, line));
     painter.setBrush(SkinColour);
     // The fingers curl round the fan from behind; their tips show at its right edge.
     const QPointF tips[4] = { { 176, 150 }, { 182, 172 }, { 182, 194 }, { 176, 214 } };
@@ -58,7 +60,7 @@ void paintHand(QPainter& painter)
     thumb.cubicTo(142, 190, 132, 208, 128, 226);
     thumb.closeSubpath();
     painter.drawPath(thumb);
-    painter.setPen(QPen(QColor(30, 50, 110), 4));
+    painter.setPen(QPen(QColor(30, 50, 110), line));
     painter.setBrush(QColor(60, 90, 170));
     painter.drawRect(QRectF(92, 238, 98, 22));
 }
@@ -88,10 +90,12 @@ QImage mainIcon(int size)
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(size / 256.0, size / 256.0);
+    // Outlines at least one pixel wide, so the cards stay apart in the small sizes.
+    const qreal line = std::max(4.0, 256.0 / size);
     const int suits[4] = { 2, 1, 3, 0 };
     for (int i = 0; i < 4; ++i)
-        paintFanCard(painter, suits[i], -30 + i * 20);
-    paintHand(painter);
+        paintFanCard(painter, suits[i], -30 + i * 20, line);
+    paintHand(painter, line);
     painter.end();
     return finish(image);
 }

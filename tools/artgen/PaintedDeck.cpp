@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QPainterPath>
 #include <utility>
+#include <vector>
 
 namespace {
 
