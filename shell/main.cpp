@@ -1,7 +1,7 @@
 #include "AppTitle.h"
 #include "MainWin.h"
 #include "Mt64Random.h"
-#include "SilentCuePlayer.h"
+#include "QtCuePlayer.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -30,7 +30,7 @@ int main(int argc, char* argv[])
 
     // The one generator of the run, seeded once: it deals and picks the random designs.
     TMt64Random random(TMt64Random::ClockSeed());
-    TSilentCuePlayer cues;
+    TQtCuePlayer cues;
     TMainFrm window(random, &cues);
     CentreOnScreen(window);
     window.show();
