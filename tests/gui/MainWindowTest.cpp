@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QPainter>
 #include <QPushButton>
 #include <QTest>
@@ -314,6 +315,44 @@ private slots:
         QVERIFY(Item(window(), "SndMI")->isChecked());
     }
 
+    // Each picture reaches the screen inside the command that draws it: with the animation on,
+    // the computer's refill shows card by card, within the one click on "Бито".
+    void framesOfTheRefill_data()
+    {
+        QTest::addColumn<bool>("animation");
+        QTest::addColumn<int>("frames");
+        // The player's refill, one frame per card the computer draws (or one for all), the lead.
+        QTest::newRow("animation on") << true << 1 + 3 + 1;
+        QTest::newRow("animation off") << false << 1 + 1 + 1;
+    }
+    void framesOfTheRefill()
+    {
+        QFETCH(bool, animation);
+        QFETCH(int, frames);
+        window().Game().AnimationOn = animation ? 1 : 0;
+        // The computer beat the player's 13 with 17 and holds 3 cards; the player holds 5.
+        const TGameState state = MakeState(
+            { { 5, 9, 30, 31, 32 }, { 1, 2, 3 }, { 13, 17 }, { 20, 21, 22, 23, 24, 25 } });
+        window().Game().SetStage(stPlayerAttacks);
+        window().Game().SetPosition(state, stPlayerAttacks);
+        window().ShowOkButton();
+        struct PaintCounter : QObject
+        {
+            int paints = 0;
+            bool eventFilter(QObject*, QEvent* event) override
+            {
+                paints += event->type() == QEvent::Paint;
+                return false;
+            }
+        } counter;
+        QApplication::processEvents(); // nothing left over from setting up
+        window().centralWidget()->installEventFilter(&counter);
+        window().OkBtnClick(); // "Бито", straight from the handler: no event loop runs
+        window().centralWidget()->removeEventFilter(&counter);
+        QCOMPARE(window().State().ComputerCount, 6 - 1); // drew 3, then led
+        QCOMPARE(counter.paints, frames);
+    }
+
     void animationOption()
     {
         Item(window(), "AnimatMI")->trigger();
@@ -347,6 +386,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&window()));
         const TGameState before = window().State();
         QTest::keyClick(&window(), Qt::Key_F1);
+        QVERIFY(!QApplication::activePopupWidget()); // no menu opened either
         QCOMPARE(window().State().DeckCount, before.DeckCount);
         QCOMPARE(window().Stage(), int(stIdle));
         QTest::keyClick(&window(), Qt::Key_F5);
