@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QAudioDevice>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QList>
 #include <QMediaDevices>
@@ -111,16 +112,23 @@ void TQtCuePlayer::startEffect(const QString& path)
     effect->play();
 }
 
+// Qt reports the end when the last samples have gone to the sound server, which can be before
+// they are heard (the server's own buffer) or long after (a server that is slow to answer). So
+// the game is held for the file's length at least, and at most a margin longer.
 void TQtCuePlayer::waitForEnd(qint64 durationMs)
 {
     QSoundEffect* effect = m_effect;
     if (effect->status() == QSoundEffect::Error)
         return;
     QEventLoop loop;
-    connect(effect, &QSoundEffect::playingChanged, &loop, [effect, &loop] {
-        if (!effect->isPlaying())
+    QElapsedTimer clock;
+    clock.start();
+    const auto quitIfEnded = [effect, &loop, &clock, durationMs] {
+        if (!effect->isPlaying() && clock.elapsed() >= durationMs)
             loop.quit();
-    });
+    };
+    connect(effect, &QSoundEffect::playingChanged, &loop, quitIfEnded);
+    QTimer::singleShot(std::chrono::milliseconds(durationMs), &loop, quitIfEnded);
     const std::chrono::milliseconds limit(std::min(durationMs + kWaitMarginMs, kLongestWaitMs));
     QTimer::singleShot(limit, &loop, &QEventLoop::quit);
 
