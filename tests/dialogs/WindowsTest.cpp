@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QPainter>
 #include <QPointer>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
@@ -58,6 +59,8 @@ private slots:
     void aboutBoxLeavesOutTheBacksKeyColour();
     void keysDoNotClose_data();
     void keysDoNotClose();
+    void opensCentredOnTheScreen_data();
+    void opensCentredOnTheScreen();
     void mouseAndCloseBoxClose_data();
     void mouseAndCloseBoxClose();
     void commandClicksAroundTheWindowAndFreesIt_data();
@@ -234,6 +237,28 @@ void WindowsTest::keysDoNotClose()
     QTest::qWait(50);
     QVERIFY(window->isVisible());
     QCOMPARE(exits, 0);
+}
+
+void WindowsTest::opensCentredOnTheScreen_data()
+{
+    QTest::addColumn<QByteArray>("kind");
+    QTest::newRow("discards") << QByteArray("discards");
+    QTest::newRow("about") << QByteArray("about");
+}
+
+// Centred on the screen, not over the main window (where a dialog opens by default).
+void WindowsTest::opensCentredOnTheScreen()
+{
+    QFETCH(QByteArray, kind);
+    QWidget mainWindow;
+    mainWindow.setGeometry(0, 0, 300, 200);
+    showAndWait(&mainWindow);
+    const auto window = makeWindow(kind, &mainWindow);
+    showAndWait(window.get());
+    const QPoint offCentre
+        = window->geometry().center() - window->screen()->availableGeometry().center();
+    QVERIFY2(offCentre.manhattanLength() <= 4,
+        qPrintable(QStringLiteral("%1, %2").arg(offCentre.x()).arg(offCentre.y())));
 }
 
 void WindowsTest::mouseAndCloseBoxClose_data()
