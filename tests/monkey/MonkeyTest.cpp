@@ -1,0 +1,122 @@
+// A random player drives the real main window for tens of thousands of user events and, after
+// every one, compares what the window shows with what the game holds.
+//
+//   TALVEI_MONKEY_SEED=n    repeat a run (the seed is printed at the start of every run)
+//   TALVEI_MONKEY_EVENTS=n  a longer or shorter run (20000 by default)
+//   TALVEI_MONKEY_GAMES=n   play until n games have ended, printing the memory in use after
+//                           start-up and every ten games (for the performance notes)
+#include "Monkey.h"
+#include "CountingCuePlayer.h"
+#include "MainWindowFixture.h"
+#include "WindowAgreement.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTest>
+
+#include <chrono>
+#include <deque>
+
+namespace {
+
+constexpr int kDefaultEvents = 20000;
+constexpr size_t kLogLength = 25;
+
+std::uint64_t SeedOfThisRun()
+{
+    bool ok = false;
+    const qulonglong given = qEnvironmentVariable("TALVEI_MONKEY_SEED").toULongLong(&ok);
+    if (ok)
+        return given;
+    return std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()) % 1000000007;
+}
+
+int EnvNumber(const char* name, int fallback)
+{
+    bool ok = false;
+    const int value = qEnvironmentVariableIntValue(name, &ok);
+    return ok && value > 0 ? value : fallback;
+}
+
+// VmRSS and VmHWM of this process, in kB.
+QString MemoryInUse()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return QStringLiteral("unknown");
+    QStringList found;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:") || line.startsWith("VmHWM:"))
+            found << QString::fromLatin1(line.simplified());
+    return found.join(QStringLiteral(" "));
+}
+
+} // namespace
+
+class MonkeyTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        if (!TMainWindowFixture::HaveDesigns())
+            QSKIP("the card designs are not built into this test");
+        QApplication::setQuitOnLastWindowClosed(false);
+    }
+
+    void randomPlay()
+    {
+        const std::uint64_t seed = SeedOfThisRun();
+        const int events = EnvNumber("TALVEI_MONKEY_EVENTS", kDefaultEvents);
+        const int games = EnvNumber("TALVEI_MONKEY_GAMES", 0);
+        qInfo("monkey seed %llu (TALVEI_MONKEY_SEED=%llu repeats this run)",
+            (unsigned long long)seed, (unsigned long long)seed);
+
+        TMainWindowFixture fixture(true, seed);
+        TMainFrm& window = fixture.window();
+        TCountingCuePlayer cues;
+        window.SetCuePlayer(&cues);
+        TMonkey monkey(window, seed);
+        if (games > 0)
+            qInfo("after start-up: %s", qPrintable(MemoryInUse()));
+
+        std::deque<QString> log;
+        bool aGameHasEnded = false;
+        int gamesEnded = 0;
+        int step = 0;
+        for (; games > 0 ? gamesEnded < games : step < events; ++step) {
+            const int stageBefore = window.Game().Stage();
+            const int scoreBefore = window.State().Wins + window.State().Losses;
+            log.push_back(QStringLiteral("%1: ").arg(step) + monkey.Step());
+            if (log.size() > kLogLength)
+                log.pop_front();
+            const bool ended = (stageBefore != stIdle && window.Game().Stage() == stIdle)
+                || window.State().Wins + window.State().Losses != scoreBefore;
+            aGameHasEnded = aGameHasEnded || ended;
+            if (ended && ++gamesEnded % 10 == 0 && games > 0)
+                qInfo("after %d games: %s", gamesEnded, qPrintable(MemoryInUse()));
+
+            QString fault = WindowDisagreement(window, aGameHasEnded);
+            if (fault.isEmpty())
+                fault = monkey.ModalFault();
+            if (!fault.isEmpty()) {
+                QStringList lines(log.begin(), log.end());
+                QFAIL(qPrintable(QStringLiteral("seed %1, event %2: %3\nlast events:\n  %4")
+                                     .arg(seed)
+                                     .arg(step)
+                                     .arg(fault, lines.join(QStringLiteral("\n  ")))));
+            }
+        }
+        QVERIFY(!QApplication::activeModalWidget());
+        qInfo("%d events, %d games ended, %d modal windows closed, %ld cues (%ld synchronous), "
+              "%d links opened",
+            step, gamesEnded, monkey.ModalWindowsSeen(), cues.cues, cues.syncCues,
+            monkey.UrlsOpened());
+        // A monkey that never finishes a game has not exercised the end of one.
+        QVERIFY(gamesEnded > 0);
+    }
+};
+
+QTEST_MAIN(MonkeyTest)
+#include "MonkeyTest.moc"
