@@ -1,0 +1,135 @@
+// One frame of the table: the picture painted anew from the state (tiled background, the
+// computer's six backs, the 24-card deck with its trump, twelve cards in play) and copied to the
+// window, in the real main window under the offscreen platform.
+//
+//   build/default/bench/frame_bench
+//
+// Every frame is timed on its own; "median_us" is the median of the 1,000 frames of a run.
+// The position is a picture, not a game: twelve cards in play beside a full deck and two full
+// hands would be more than 36 cards, so the table repeats cards of the deck.
+#include "CardsUnit.h"
+#include "MainWin.h"
+#include "Mt64Random.h"
+#include "SilentCuePlayer.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int kFrames = 1000;
+
+TGameState FullTable()
+{
+    TGameState s;
+    int next = 1;
+    s.ComputerCount = 6;
+    for (int i = 0; i < 6; ++i)
+        s.ComputerHand.add(TCardNo(next++));
+    s.DeckCount = 24;
+    for (int i = 1; i <= 24; ++i)
+        s.Deck[size_t(i)] = TCardNo(next++);
+    s.PlayerCount = 6;
+    for (int i = 0; i < 6; ++i)
+        s.PlayerHand.add(TCardNo(next++));
+    s.TableCount = 12;
+    for (int i = 1; i <= 12; ++i)
+        s.TableCards[size_t(i)] = TCardNo(7 + i);
+    return s;
+}
+
+// The main window, started in a folder that holds the build's own background tile.
+struct TWindowUnderTest
+{
+    TWindowUnderTest()
+    {
+        const QString tile = QStringLiteral(TALVEI_DESK_TILE);
+        if (!QFile::copy(tile, folder.filePath(QStringLiteral("Desk.bmp"))))
+            qFatal("no background tile at %s (build talvei_runfiles first)", qPrintable(tile));
+        QDir::setCurrent(folder.path());
+        window = std::make_unique<TMainFrm>(random, &silence);
+        window->show();
+        QApplication::processEvents();
+        window->Game().SetPosition(FullTable(), stPlayerDefends);
+        window->RedrawTable();
+    }
+    QTemporaryDir folder;
+    TMt64Random random { 1 };
+    TSilentCuePlayer silence;
+    std::unique_ptr<TMainFrm> window;
+};
+
+TWindowUnderTest& Window()
+{
+    static TWindowUnderTest w;
+    return w;
+}
+
+template <typename Frame> void TimeFrames(benchmark::State& state, Frame frame)
+{
+    std::vector<double> us;
+    us.reserve(kFrames);
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        frame();
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        state.SetIterationTime(took.count());
+        us.push_back(took.count() * 1e6);
+    }
+    std::sort(us.begin(), us.end());
+    state.counters["median_us"] = us[us.size() / 2];
+    state.counters["p90_us"] = us[us.size() * 9 / 10];
+}
+
+// What a move costs the screen: RedrawTable paints the picture and repaints the window from it.
+void WholeFrame(benchmark::State& state)
+{
+    TMainFrm& window = *Window().window;
+    TimeFrames(state, [&] { window.RedrawTable(); });
+}
+BENCHMARK(WholeFrame)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The two halves: the picture alone, and the copy to the window alone.
+void PictureOnly(benchmark::State& state)
+{
+    TMainFrm& window = *Window().window;
+    TTablePicture picture(window.TableBitmap().size());
+    picture.SetDeskBitmap(
+        QImage(QStringLiteral("Desk.bmp")).convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    TimeFrames(state, [&] {
+        picture.RedrawTable(window.State(), window.BackBitmap(), true, window.OuterSize());
+    });
+}
+BENCHMARK(PictureOnly)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void CopyOnly(benchmark::State& state)
+{
+    TMainFrm& window = *Window().window;
+    TimeFrames(state, [&] { window.FormPaint(); });
+}
+BENCHMARK(CopyOnly)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    Window().window.reset();
+    return 0;
+}
