@@ -14,18 +14,21 @@
 #include <QTimer>
 #include <QUrl>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <chrono>
 
 namespace {
 
-// Holds back the repaints of every visible top-level window while a synchronous cue plays, so the
-// table goes on showing what it showed when the cue began; letting go repaints them.
-class RepaintHold
+// Holds every visible top-level window still while a synchronous cue plays, as a program that is
+// not reading its messages would: the windows go on showing what they showed when the cue began,
+// and a request to close one (the title bar's close box) is carried out once the cue has ended.
+// Letting go repaints them.
+class WindowHold : public QObject
 {
 public:
-    RepaintHold()
+    WindowHold()
     {
         for (QWidget* window : QApplication::topLevelWidgets()) {
             if (window->isVisible() && window->updatesEnabled()) {
@@ -33,19 +36,34 @@ public:
                 m_held.append(window);
             }
         }
+        qApp->installEventFilter(this);
     }
-    ~RepaintHold()
+    ~WindowHold() override
     {
-        for (const QPointer<QWidget>& window : m_held) {
+        qApp->removeEventFilter(this);
+        for (const QPointer<QWidget>& window : std::as_const(m_held)) {
             if (window)
                 window->setUpdatesEnabled(true);
         }
+        for (const QPointer<QWindow>& window : std::as_const(m_closeRequests)) {
+            if (window)
+                window->close();
+        }
     }
-    RepaintHold(const RepaintHold&) = delete;
-    RepaintHold& operator=(const RepaintHold&) = delete;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Close || !watched->isWindowType())
+            return false;
+        m_closeRequests.append(static_cast<QWindow*>(watched));
+        event->ignore();
+        return true;
+    }
 
 private:
     QList<QPointer<QWidget>> m_held;
+    QList<QPointer<QWindow>> m_closeRequests;
 };
 
 } // namespace
@@ -132,7 +150,7 @@ void TQtCuePlayer::waitForEnd(qint64 durationMs)
     const std::chrono::milliseconds limit(std::min(durationMs + kWaitMarginMs, kLongestWaitMs));
     QTimer::singleShot(limit, &loop, &QEventLoop::quit);
 
-    const RepaintHold hold;
+    const WindowHold hold;
     m_wait = &loop;
     loop.exec(QEventLoop::ExcludeUserInputEvents);
     m_wait = nullptr;

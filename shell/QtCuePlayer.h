@@ -15,10 +15,10 @@ class QSoundEffect;
 // and drops its decoded samples from Qt's sample cache.
 //
 // A synchronous cue runs a local event loop that takes no user input, with repaints of every
-// top-level window held back until the cue has ended. It never hangs: with no audio output it does
-// not wait at all, and otherwise it waits for the file's own length (read from its header) and at
-// most a margin longer, since the audio service may report the end early, late, or (with no sound
-// server behind the device) never.
+// top-level window and requests to close one held back until the cue has ended. It never hangs:
+// with no audio output it does not wait at all, and otherwise it waits for the file's own length
+// (read from its header) and at most a margin longer, since the audio service may report the end
+// early, late, or (with no sound server behind the device) never.
 class TQtCuePlayer : public QObject, public ICuePlayer
 {
     Q_OBJECT

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 using namespace WavFixture;
 
@@ -39,6 +40,7 @@ private slots:
     void synchronousCueEndsWithinItsLength_data();
     void synchronousCueEndsWithinItsLength();
     void synchronousCueHoldsRepaints();
+    void synchronousCueDefersTheCloseBox();
     void newCueCutsOffThePrevious();
 
 private:
@@ -166,6 +168,26 @@ void QtCuePlayerTest::synchronousCueHoldsRepaints()
     QVERIFY(changedDuringCue);
     QCOMPARE(table.paints, 0);
     QTRY_VERIFY(table.paints > 0);
+}
+
+// The close box pressed while the cue plays closes the window once the cue has ended.
+void QtCuePlayerTest::synchronousCueDefersTheCloseBox()
+{
+    QVERIFY(writeFile(QStringLiteral("Comp.wav"), silence(400)));
+    QWidget table;
+    table.resize(100, 100);
+    table.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&table));
+
+    bool closedDuringCue = true;
+    QTimer::singleShot(50, &table, [&] {
+        table.windowHandle()->close(); // what the window manager's close box asks for
+        closedDuringCue = !table.isVisible();
+    });
+    TQtCuePlayer player(platform(true));
+    player.Play(QStringLiteral("Comp.wav"), TCueMode::Sync);
+    QVERIFY(!closedDuringCue);
+    QTRY_VERIFY(!table.isVisible());
 }
 
 void QtCuePlayerTest::newCueCutsOffThePrevious()
