@@ -42,11 +42,7 @@ void TGame::ComputerAttack()
 
 void TGame::PutComputerCard(TCardNo card)
 {
-    TGameState& s = m_state;
-    s.ComputerHand.remove(card);
-    ++s.TableCount;
-    --s.ComputerCount;
-    s.TableCards[s.TableCount] = card;
+    LayOnTable(m_state.ComputerHand, m_state.ComputerCount, card);
     m_observer.RedrawTable();
     ClickSound();
 }
@@ -99,11 +95,8 @@ void TGame::PlayerTakes()
     for (TCardNo c : CardsToAdd()) {
         if (limit <= 0)
             break;
-        s.ComputerHand.remove(c);
-        --s.ComputerCount;
+        LayOnTable(s.ComputerHand, s.ComputerCount, c);
         --limit;
-        ++s.TableCount;
-        s.TableCards[s.TableCount] = c;
     }
     TakeTable(s.PlayerHand, s.PlayerCount);
     Cue("Comp.wav"sv, TCueMode::Sync);

@@ -66,6 +66,7 @@ private:
     void Cue(std::string_view file, TCueMode mode);
     void RefillFromDeck(TCardSet& hand, std::uint8_t& count, bool repaintEach);
     void TakeTable(TCardSet& hand, std::uint8_t& count);
+    void LayOnTable(TCardSet& hand, std::uint8_t& count, TCardNo card);
     TCardSet CardsToAdd() const;
 
     IRandomSource& m_random;
