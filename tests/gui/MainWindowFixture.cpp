@@ -21,11 +21,16 @@ bool TMainWindowFixture::HaveDesigns()
 
 // A message box during start-up blocks in its own event loop; this closes it from inside that
 // loop and keeps its title and text. Once the fixture is gone the request is dropped.
+// A main window already on the screen at that moment is noted in the text.
 static void CloseMessageBox(QObject* context, QStringList& messages)
 {
     QTimer::singleShot(0, context, [&messages] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            messages << box->windowTitle() + QStringLiteral(": ") + box->text();
+            QString text = box->windowTitle() + QStringLiteral(": ") + box->text();
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (qobject_cast<TMainFrm*>(window) && window->isVisible())
+                    text += QStringLiteral(" (over the main window)");
+            messages << text;
             box->accept();
         }
     });

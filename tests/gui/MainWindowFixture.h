@@ -26,7 +26,7 @@ public:
 
     TMt64Random random;
     TRecordingCuePlayer cues;
-    // Texts of the message boxes shown while the window was built; each was closed.
+    // "title: text" of the message boxes shown while the window was built; each was closed.
     QStringList messages;
 
 private:

@@ -169,8 +169,8 @@ private slots:
             QVERIFY(item->actionGroup()->isExclusive());
     }
 
-    // Without Desk.bmp: one message box with the application's title, then a playable window
-    // whose table stays plain green even with the coloured table ticked.
+    // Without Desk.bmp: one message box with the application's title, before the window shows,
+    // then a playable window whose table stays plain green even with the coloured table ticked.
     void missingTile()
     {
         TMainWindowFixture fixture(false);
