@@ -189,8 +189,7 @@ void BadFilesTest::cuesOfAGame_data()
     for (int i = 0; i < garbage.size(); ++i)
         garbage[i] = char((i * 7919) >> 3);
     QTest::newRow("good, this machine's output") << good << TOutput::Desktop << false;
-    QTest::newRow("good, an output that never reports the end")
-        << good << TOutput::Pretended << false;
+    QTest::newRow("good, an output Qt cannot open") << good << TOutput::Pretended << false;
     QTest::newRow("missing, no audio device") << QByteArray("missing") << TOutput::None << true;
     QTest::newRow("missing, an output") << QByteArray("missing") << TOutput::Pretended << true;
     QTest::newRow("empty, an output") << QByteArray() << TOutput::Pretended << true;

@@ -17,6 +17,8 @@
 #include <chrono>
 #include <deque>
 
+#include <malloc.h>
+
 namespace {
 
 constexpr int kDefaultEvents = 20000;
@@ -38,7 +40,8 @@ int EnvNumber(const char* name, int fallback)
     return ok && value > 0 ? value : fallback;
 }
 
-// VmRSS and VmHWM of this process, in kB.
+// VmRSS and VmHWM of this process, and the bytes its heap has handed out and not had back: when
+// the resident size grows and the heap in use does not, the growth is the allocator's, not ours.
 QString MemoryInUse()
 {
     QFile status(QStringLiteral("/proc/self/status"));
@@ -48,6 +51,7 @@ QString MemoryInUse()
     for (const QByteArray& line : status.readAll().split('\n'))
         if (line.startsWith("VmRSS:") || line.startsWith("VmHWM:"))
             found << QString::fromLatin1(line.simplified());
+    found << QStringLiteral("heap in use: %1 kB").arg(mallinfo2().uordblks / 1024);
     return found.join(QStringLiteral(" "));
 }
 
