@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Takes a picture of a game in progress for the README: starts the built program under a virtual
-# X server, presses "Старт", plays the first card of the hand (if the rule allows it) and saves the
-# window as docs/screenshot.png. Usage: tools/screenshot.sh [build folder] [output png]
+# X server, presses "Старт", double-clicks the cards of the hand from the left (each one the rule
+# allows is played) and saves the window as docs/screenshot.png. Usage: tools/screenshot.sh [build folder] [output png]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=$(realpath "${1:-build/default}")
@@ -23,10 +23,11 @@ trap 'kill $pid 2>/dev/null || true' EXIT
 wid=$(timeout 30 xdotool search --sync --onlyvisible --name 'Тальвеи' | head -n 1)
 height=$(xwininfo -id "$wid" | awk '/Height:/ {print $2}')
 menu=$((height - 414)) # the client area lies below the menu bar
-click() { xdotool mousemove --window "$wid" "$1" $(($2 + menu)) click 1; sleep 0.5; }
-click 560 338 # "Старт"
-click 45 305  # lift the first card of the hand
-click 45 300  # and play it
+click() { xdotool mousemove --window "$wid" "$1" $(($2 + menu)) click --repeat "$3" 1; sleep 0.5; }
+click 560 338 1 # "Старт"
+for x in 45 125 205 285 365 445; do
+    click $x 300 2 # a double-click lifts a card and plays it
+done
 import -window "$wid" "$2"
 INSIDE
 xvfb-run -a -s "-screen 0 1024x768x24" bash "$work/inside.sh" "$build" "$out"
