@@ -97,7 +97,12 @@ private slots:
                 log.pop_front();
             const bool ended = (stageBefore != stIdle && window.Game().Stage() == stIdle)
                 || window.State().Wins + window.State().Losses != scoreBefore;
-            aGameHasEnded = aGameHasEnded || ended;
+            // A drawn game that ends on the first click of a double-click on the action button
+            // and restarts on the second leaves neither the stage nor the score changed; the
+            // score in the caption is then the only sign, and the check still holds it to the
+            // score of the game.
+            aGameHasEnded
+                = aGameHasEnded || ended || window.windowTitle().contains(QStringLiteral("Счёт"));
             if (ended && ++gamesEnded % 10 == 0 && games > 0)
                 qInfo("after %d games: %s", gamesEnded, qPrintable(MemoryInUse()));
 
