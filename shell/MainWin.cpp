@@ -134,9 +134,10 @@ void TMainFrm::LoadDesk()
 
 void TMainFrm::CreateCards()
 {
+    const QCursor hand = ScreenCursor(1); // made once: each cursor is a picture to convert
     for (int n = 1; n <= kCardCount; ++n) {
         auto* card = new TCardImg(TCardNo(n), ui->ClientArea);
-        card->setCursor(ScreenCursor(1));
+        card->setCursor(hand);
         card->hide();
         connect(card, &QPushButton::clicked, this, [this, card] { CardClick(card); });
         m_cards[size_t(n)] = card;

@@ -90,7 +90,6 @@ private:
     void CreateSuitIcons();
     void SelectDeck(int Design);
     void RefreshAfterDesignChange();
-    void ShowText(std::string_view text);
     void ClickSound();
 
     std::unique_ptr<Ui::TMainFrm> ui;

@@ -9,7 +9,9 @@
 static QIcon MainIcon()
 {
     QIcon icon;
-    for (int size : { 16, 32, 48, 64, 128, 256 })
+    // The window needs the small sizes only; the desktop takes the large ones from the icon
+    // theme, and decoding them here would only delay the first paint.
+    for (int size : { 16, 32, 48 })
         icon.addFile(QStringLiteral(":/icons/MAINICON-%1.png").arg(size), QSize(size, size));
     return icon;
 }

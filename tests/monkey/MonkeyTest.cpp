@@ -1,7 +1,8 @@
 // A random player drives the real main window for tens of thousands of user events and, after
 // every one, compares what the window shows with what the game holds.
 //
-//   TALVEI_MONKEY_SEED=n    repeat a run (the seed is printed at the start of every run)
+//   TALVEI_MONKEY_SEED=n    another run (the suite always plays the same one; the seed is
+//                           printed at the start, so any run can be repeated)
 //   TALVEI_MONKEY_EVENTS=n  a longer or shorter run (20000 by default)
 //   TALVEI_MONKEY_GAMES=n   play until n games have ended, printing the memory in use after
 //                           start-up and every ten games (for the performance notes)
@@ -28,9 +29,8 @@ std::uint64_t SeedOfThisRun()
 {
     bool ok = false;
     const qulonglong given = qEnvironmentVariable("TALVEI_MONKEY_SEED").toULongLong(&ok);
-    if (ok)
-        return given;
-    return std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()) % 1000000007;
+    // A fixed default keeps the suite's run the same every time; new runs are asked for by seed.
+    return ok ? given : 20261215;
 }
 
 int EnvNumber(const char* name, int fallback)
