@@ -59,7 +59,7 @@ struct TWindowUnderTest
         window = std::make_unique<TMainFrm>(random, &silence);
         window->show();
         QApplication::processEvents();
-        window->Game().SetPosition(FullTable(), stPlayerDefends);
+        window->Game().SetPosition(FullTable(), TStage::stPlayerDefends);
         window->RedrawTable();
     }
     QTemporaryDir folder;

@@ -30,16 +30,16 @@ std::string ScoreCaption(std::int32_t wins, std::int32_t losses)
 
 } // namespace
 
-void TGame::SetStage(int stage)
+void TGame::SetStage(TStage stage)
 {
-    if (stage < stIdle || stage > stComputerTakes)
+    if (stage < TStage::stIdle || stage > TStage::stComputerTakes)
         return;
     m_stage = stage;
     // In his attack the player's first card brings the button back (ShowOkButton).
-    m_okVisible = stage != stPlayerAttacks;
-    if (stage == stPlayerAttacks)
+    m_okVisible = stage != TStage::stPlayerAttacks;
+    if (stage == TStage::stPlayerAttacks)
         m_state.AttacksLeft = m_state.ComputerCount;
-    const TStageTexts& texts = kStageTexts[stage];
+    const TStageTexts& texts = kStageTexts[size_t(stage)];
     m_observer.StageChanged(stage, texts.panel, texts.button, m_okVisible);
 }
 
@@ -115,7 +115,7 @@ void TGame::GameOver()
         m_observer.RevealComputerCards();
     }
     m_observer.ShowTable();
-    SetStage(stIdle);
+    SetStage(TStage::stIdle);
 
     m_observer.SetCaption(ScoreCaption(s.Wins, s.Losses));
 

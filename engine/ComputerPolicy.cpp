@@ -28,7 +28,7 @@ void TGame::ComputerAttack()
         return;
     }
     if (s.TableCount == 0) {
-        SetStage(stPlayerDefends);
+        SetStage(TStage::stPlayerDefends);
         const TCardSet plain = s.ComputerHand & ~s.TrumpCards;
         PutComputerCard(plain.empty() ? s.ComputerHand.lowest() : plain.lowest());
         return;
@@ -50,7 +50,7 @@ void TGame::PutComputerCard(TCardNo card)
 void TGame::FinishDefence()
 {
     if (EndBout(true))
-        SetStage(stPlayerAttacks);
+        SetStage(TStage::stPlayerAttacks);
 }
 
 void TGame::ComputerDefend()
@@ -58,7 +58,7 @@ void TGame::ComputerDefend()
     TGameState& s = m_state;
     if (s.AttacksLeft > 0)
         --s.AttacksLeft;
-    if (m_stage == stComputerTakes)
+    if (m_stage == TStage::stComputerTakes)
         return; // already taking: the card just lies on the table
     const TCardNo a = s.TableCards[s.TableCount];
     const TCardSet higher = TCardSet::fromMask(~std::uint64_t(0) << a); // cards above a
@@ -72,7 +72,7 @@ void TGame::ComputerDefend()
             c = (s.ComputerHand & s.TrumpCards).lowest();
     }
     if (c == 0) {
-        SetStage(stComputerTakes);
+        SetStage(TStage::stComputerTakes);
         return;
     }
     PutComputerCard(c);
@@ -112,5 +112,5 @@ void TGame::ComputerTakes()
     Cue("You.wav"sv, TCueMode::Sync);
     s.TableCount = 0;
     if (EndBout(false))
-        SetStage(stPlayerAttacks);
+        SetStage(TStage::stPlayerAttacks);
 }

@@ -4,8 +4,9 @@
 
 void TGame::NewGame()
 {
+    const TCommandEnd check { *this };
     if (DealCards())
-        SetStage(stPlayerAttacks);
+        SetStage(TStage::stPlayerAttacks);
     else
         ComputerAttack();
 }

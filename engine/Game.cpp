@@ -9,11 +9,11 @@ TGame::TGame(IRandomSource& random, IGameObserver& observer)
     , m_observer(observer)
 { }
 
-void TGame::SetPosition(const TGameState& state, int stage)
+void TGame::SetPosition(const TGameState& state, TStage stage)
 {
     m_state = state;
     m_stage = stage;
-    m_okVisible = stage != stPlayerAttacks || state.TableCount > 0;
+    m_okVisible = stage != TStage::stPlayerAttacks || state.TableCount > 0;
 }
 
 void TGame::ClickSound()
@@ -57,14 +57,14 @@ bool TGame::isConsistent() const
         return false;
 
     switch (m_stage) {
-    case stIdle:
+    case TStage::stIdle:
         return true;
-    case stPlayerAttacks: // every card on the table is beaten; both sides still hold cards
+    case TStage::stPlayerAttacks: // every card on the table is beaten; both sides still hold cards
         return s.TableCount % 2 == 0 && s.PlayerCount > 0 && s.ComputerCount > 0
             && s.AttacksLeft > 0;
-    case stPlayerDefends: // one unbeaten card, the last one laid
+    case TStage::stPlayerDefends: // one unbeaten card, the last one laid
         return s.TableCount % 2 == 1 && s.PlayerCount > 0 && m_okVisible;
-    case stComputerTakes:
+    case TStage::stComputerTakes:
         return s.TableCount >= 1 && s.PlayerCount > 0 && s.AttacksLeft > 0 && m_okVisible;
     default:
         return false;

@@ -5,6 +5,7 @@
 #include "GameState.h"
 #include "RandomSource.h"
 
+#include <cassert>
 #include <cstdint>
 
 // One game of Тальвеи against the computer, and the score of the run. Three commands drive it:
@@ -33,7 +34,7 @@ public:
     void OkBtnClick();
 
     const TGameState& State() const { return m_state; }
-    int Stage() const { return m_stage; }
+    TStage Stage() const { return m_stage; }
     // Whether the action button can be pressed: hidden while the player's attack has no card yet.
     bool OkBtnVisible() const { return m_okVisible; }
 
@@ -42,11 +43,11 @@ public:
     bool isConsistent() const;
 
     // Sets up a position directly, for tests and tools. The stage is taken as given.
-    void SetPosition(const TGameState& state, int stage);
+    void SetPosition(const TGameState& state, TStage stage);
 
     // --- The routines of the rules, public so that each can be exercised on its own.
     bool DealCards();
-    void SetStage(int stage);
+    void SetStage(TStage stage);
     bool EndBout(bool ComputerAttacked);
     void ComputerAttack();
     void ComputerDefend();
@@ -54,6 +55,14 @@ public:
     void ComputerTakes();
 
 private:
+    // Asserts the invariant when a command returns, in builds that keep assertions (debug and
+    // sanitizer builds); a release build checks nothing.
+    struct TCommandEnd
+    {
+        const TGame& game;
+        ~TCommandEnd() { assert(game.isConsistent()); }
+    };
+
     void ComputerDraws();
     void PlayerDraws();
     void GameOver();
@@ -72,6 +81,6 @@ private:
     IRandomSource& m_random;
     IGameObserver& m_observer;
     TGameState m_state;
-    int m_stage = stIdle;
+    TStage m_stage = TStage::stIdle;
     bool m_okVisible = true;
 };

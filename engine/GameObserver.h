@@ -1,5 +1,7 @@
 #pragma once
 
+#include "GameState.h"
+
 #include <string_view>
 
 enum class TCueMode { Async, Sync };
@@ -20,7 +22,7 @@ public:
     virtual void PlayCue(std::string_view file, TCueMode mode) = 0;
     // The stage changed: the message panel's text, the action button's caption and visibility.
     virtual void StageChanged(
-        int stage, std::string_view panelText, std::string_view buttonCaption, bool buttonVisible)
+        TStage stage, std::string_view panelText, std::string_view buttonCaption, bool buttonVisible)
         = 0;
     // The action button is shown again (the player's first card of an attack).
     virtual void ShowOkButton() = 0;
@@ -44,7 +46,7 @@ public:
     void RedrawTable() override { }
     void LayoutPlayerHand() override { }
     void PlayCue(std::string_view, TCueMode) override { }
-    void StageChanged(int, std::string_view, std::string_view, bool) override { }
+    void StageChanged(TStage, std::string_view, std::string_view, bool) override { }
     void ShowOkButton() override { }
     void PaintBackground() override { }
     void ShowBanner(std::string_view) override { }

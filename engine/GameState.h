@@ -32,7 +32,7 @@ struct TGameState
 };
 
 // The stage of play, mirrored by the window in its action button.
-enum TStage : int {
+enum class TStage : int {
     stIdle = 0, // no game running
     stPlayerAttacks = 1, // the player lays cards, the computer beats them
     stPlayerDefends = 2, // the computer attacks, the player beats or takes

@@ -2,22 +2,23 @@
 
 void TGame::OkBtnClick()
 {
+    const TCommandEnd check { *this };
     // A hidden button cannot be pressed; the game's own press always comes after the button has
     // been shown.
     if (!m_okVisible)
         return;
     switch (m_stage) {
-    case stIdle:
+    case TStage::stIdle:
         NewGame();
         break;
-    case stPlayerAttacks: // "Бито": every card on the table is beaten
+    case TStage::stPlayerAttacks: // "Бито": every card on the table is beaten
         if (EndBout(false))
             ComputerAttack();
         break;
-    case stPlayerDefends: // "Беру"
+    case TStage::stPlayerDefends: // "Беру"
         PlayerTakes();
         break;
-    case stComputerTakes: // "Всё, нету..."
+    case TStage::stComputerTakes: // "Всё, нету..."
         ComputerTakes();
         break;
     default:
@@ -40,12 +41,13 @@ bool TGame::AttackingCardAllowed(TCardNo card) const
 
 bool TGame::PlayCard(int n)
 {
+    const TCommandEnd check { *this };
     if (!m_state.PlayerHand.contains(n))
         return false;
     const TCardNo card = TCardNo(n);
     switch (m_stage) {
-    case stPlayerAttacks:
-    case stComputerTakes: {
+    case TStage::stPlayerAttacks:
+    case TStage::stComputerTakes: {
         if (!AttackingCardAllowed(card))
             return false;
         const bool firstCard = m_state.TableCount == 0;
@@ -59,7 +61,7 @@ bool TGame::PlayCard(int n)
             OkBtnClick();
         return true;
     }
-    case stPlayerDefends:
+    case TStage::stPlayerDefends:
         if (!Beats(card, m_state.TableCards[m_state.TableCount], m_state.TrumpCards))
             return false;
         PutPlayerCard(card);

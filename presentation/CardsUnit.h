@@ -9,6 +9,8 @@ class QPainter;
 
 // The card size and the face pictures of the current design, shared by everything that draws a
 // card. Written only when a design is loaded (DeckImages.h); 0 and empty until the first load.
+// Despite its name, CornerRadius holds the width (and height) of the corner ellipse, twice its
+// radius: 16 or 9 pixels.
 extern int CardHeight, CardWidth, CornerRadius;
 
 // The whole face sheet: 9 columns (six .. ace) by 4 rows (hearts, diamonds, clubs, spades) of

@@ -7,3 +7,6 @@ int RowStep(int count, int limit);
 
 // The left edge of the first card of every row.
 constexpr int kRowLeft = 10;
+// The top of the player's hand at rest, and of a card lifted by a first click.
+constexpr int kHandTop = 250;
+constexpr int kLiftedTop = 240;

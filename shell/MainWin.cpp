@@ -7,19 +7,13 @@
 #include "DeckImages.h"
 #include "FontUnits.h"
 #include "RandomSource.h"
+#include "RowLayout.h"
 #include "SbrosWin.h"
 #include "ui_MainFrm.h"
 
 #include <QActionGroup>
 #include <QLayout>
 #include <QMessageBox>
-
-namespace {
-
-constexpr int kHandTop = 250; // the resting row of the player's hand
-constexpr int kLiftedTop = 240; // a card lifted by a first click
-
-} // namespace
 
 TMainFrm::TMainFrm(IRandomSource& random, ICuePlayer* cues, QWidget* parent)
     : QMainWindow(parent)
@@ -154,9 +148,9 @@ void TMainFrm::CreateSuitIcons()
     }
 }
 
-int TMainFrm::Stage() const
+TStage TMainFrm::Stage() const
 {
-    return ui->OkBtn->property("Tag").toInt();
+    return m_game.Stage();
 }
 
 void TMainFrm::StartMIClick()
@@ -169,7 +163,7 @@ void TMainFrm::StartMIClick()
 void TMainFrm::OkBtnClick()
 {
     // "Старт" goes through the window's own command, so that a random design is chosen first.
-    if (Stage() == stIdle)
+    if (Stage() == TStage::stIdle)
         StartMIClick();
     else
         m_game.OkBtnClick();
@@ -194,11 +188,7 @@ void TMainFrm::CardClick(TCardImg* Sender)
 
 void TMainFrm::PlayCard(TCardImg* Sender)
 {
-    for (int n = 1; n <= kCardCount; ++n)
-        if (m_cards[size_t(n)] == Sender) {
-            m_game.PlayCard(n); // a refused card changes nothing and stays lifted
-            return;
-        }
+    m_game.PlayCard(Sender->CardNo()); // a refused card changes nothing and stays lifted
 }
 
 void TMainFrm::K1MIClick(QAction* Sender)

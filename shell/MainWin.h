@@ -42,8 +42,8 @@ public:
     TCardImg* Cards(int n) const { return m_cards[size_t(n)]; }
     const TGameState& State() const { return m_game.State(); }
     TGame& Game() { return m_game; }
-    // The stage, as the action button carries it.
-    int Stage() const;
+    // The game's stage; the action button's Tag mirrors it.
+    TStage Stage() const;
     // The window's outer size (frame and menu included), as the window system reports it.
     QSize OuterSize() const { return frameGeometry().size(); }
 
@@ -69,7 +69,7 @@ public:
     void RedrawTable() override;
     void LayoutPlayerHand() override;
     void PlayCue(std::string_view file, TCueMode mode) override;
-    void StageChanged(int stage, std::string_view panelText, std::string_view buttonCaption,
+    void StageChanged(TStage stage, std::string_view panelText, std::string_view buttonCaption,
         bool buttonVisible) override;
     void ShowOkButton() override;
     void PaintBackground() override;

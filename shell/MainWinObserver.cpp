@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr int kHandTop = 250;
-
 QString Utf8(std::string_view text)
 {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
@@ -47,9 +45,9 @@ void TMainFrm::PlayCue(std::string_view file, TCueMode mode)
 }
 
 void TMainFrm::StageChanged(
-    int stage, std::string_view panelText, std::string_view buttonCaption, bool buttonVisible)
+    TStage stage, std::string_view panelText, std::string_view buttonCaption, bool buttonVisible)
 {
-    ui->OkBtn->setProperty("Tag", stage);
+    ui->OkBtn->setProperty("Tag", int(stage));
     ui->MsgPanel->setText(Utf8(panelText));
     ui->OkBtn->setText(Utf8(buttonCaption));
     ui->OkBtn->setVisible(buttonVisible);

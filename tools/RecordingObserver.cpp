@@ -5,9 +5,9 @@ void TRecordingObserver::PlayCue(std::string_view file, TCueMode mode)
     Events.push_back("sound " + std::string(file) + (mode == TCueMode::Sync ? " sync" : " async"));
 }
 
-void TRecordingObserver::StageChanged(int stage, std::string_view, std::string_view, bool)
+void TRecordingObserver::StageChanged(TStage stage, std::string_view, std::string_view, bool)
 {
-    Events.push_back("stage " + std::to_string(stage));
+    Events.push_back("stage " + std::to_string(int(stage)));
 }
 
 void TRecordingObserver::ShowBanner(std::string_view text)

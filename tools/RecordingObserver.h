@@ -15,7 +15,7 @@ public:
     void RedrawTable() override { Events.emplace_back("redraw"); }
     void LayoutPlayerHand() override { Events.emplace_back("layout"); }
     void PlayCue(std::string_view file, TCueMode mode) override;
-    void StageChanged(int stage, std::string_view, std::string_view, bool) override;
+    void StageChanged(TStage stage, std::string_view, std::string_view, bool) override;
     void ShowOkButton() override { Events.emplace_back("show-button"); }
     void PaintBackground() override { Events.emplace_back("background"); }
     void ShowBanner(std::string_view text) override;

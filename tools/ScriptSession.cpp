@@ -102,7 +102,7 @@ void AppendSet(std::string& out, const char* name, TCardSet set)
 std::string StateJson(const TGame& game)
 {
     const TGameState& s = game.State();
-    std::string out = "{\"stage\":" + std::to_string(game.Stage()) + ",\"deck\":";
+    std::string out = "{\"stage\":" + std::to_string(int(game.Stage())) + ",\"deck\":";
     AppendList(out, std::vector<int>(s.Deck.begin() + 1, s.Deck.begin() + 1 + s.DeckCount));
     AppendField(out, "deckCount", s.DeckCount);
     out += ",\"table\":";

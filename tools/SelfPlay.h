@@ -8,7 +8,7 @@ inline int PlayLowestCardGame(TGame& game)
 {
     game.NewGame();
     int commands = 1;
-    while (game.Stage() != stIdle) {
+    while (game.Stage() != TStage::stIdle) {
         bool played = false;
         for (TCardNo card : game.State().PlayerHand)
             if (game.PlayCard(card)) {

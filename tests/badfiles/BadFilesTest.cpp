@@ -87,7 +87,7 @@ private:
 bool PlayOneGame(TMainFrm& window)
 {
     window.StartMIClick();
-    for (int moves = 0; window.Game().Stage() != stIdle; ++moves) {
+    for (int moves = 0; window.Game().Stage() != TStage::stIdle; ++moves) {
         if (moves > 300)
             return false;
         bool played = false;

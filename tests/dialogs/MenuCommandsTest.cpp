@@ -84,7 +84,7 @@ private slots:
         TGameState state = fixture.window().State();
         for (int card : { 3, 4, 20, 36 })
             state.Discards.add(card);
-        fixture.window().Game().SetPosition(state, stIdle);
+        fixture.window().Game().SetPosition(state, TStage::stIdle);
 
         QImage shown;
         RunCommand(fixture.window(), "SbrosMI", [&](QWidget* window) {

@@ -7,14 +7,14 @@ class TStageWatcher : public TNullObserver
 {
 public:
     void StageChanged(
-        int stage, std::string_view panel, std::string_view button, bool visible) override
+        TStage stage, std::string_view panel, std::string_view button, bool visible) override
     {
         Stage = stage;
         Panel = panel;
         Button = button;
         Visible = visible;
     }
-    int Stage = -1;
+    TStage Stage = TStage(-1);
     std::string Panel, Button;
     bool Visible = false;
 };
@@ -23,20 +23,20 @@ TEST(SetStage, TextsButtonAndAttackLimit)
 {
     struct Case
     {
-        int stage;
+        TStage stage;
         const char* panel;
         const char* button;
         bool visible;
         int attacksLeft;
     };
     const Case cases[] = {
-        { stIdle, "Новая игра (F5)", "Старт", true, 9 },
-        { stPlayerAttacks, "Ваш ход...", "Бито", false, 4 },
-        { stPlayerDefends, "Ход противника. Отбивайтесь...", "Беру", true, 9 },
-        { stComputerTakes, "Беру. Добавляйте...", "Всё, нету...", true, 9 },
+        { TStage::stIdle, "Новая игра (F5)", "Старт", true, 9 },
+        { TStage::stPlayerAttacks, "Ваш ход...", "Бито", false, 4 },
+        { TStage::stPlayerDefends, "Ход противника. Отбивайтесь...", "Беру", true, 9 },
+        { TStage::stComputerTakes, "Беру. Добавляйте...", "Всё, нету...", true, 9 },
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.stage);
+        SCOPED_TRACE(int(c.stage));
         TMt64Random random(1);
         TStageWatcher watcher;
         TGame game(random, watcher);
@@ -44,7 +44,7 @@ TEST(SetStage, TextsButtonAndAttackLimit)
                              .computer = { 5, 6, 7, 8 },
                              .deck = { 36 },
                              .attacksLeft = 9 }),
-            stIdle);
+            TStage::stIdle);
         game.SetStage(c.stage);
         EXPECT_EQ(game.Stage(), c.stage);
         EXPECT_EQ(watcher.Panel, c.panel);
@@ -59,9 +59,9 @@ TEST(SetStage, TextsButtonAndAttackLimit)
 // the computer draws it, the player nothing, and the player has won.
 TEST_F(EngineTest, WinWithOneCardLeftRevealsTheComputersCard)
 {
-    Start({ .player = { 24 }, .computer = {}, .table = { 21 }, .deck = { 32 } }, stPlayerDefends);
+    Start({ .player = { 24 }, .computer = {}, .table = { 21 }, .deck = { 32 } }, TStage::stPlayerDefends);
     ASSERT_TRUE(game.PlayCard(24));
-    EXPECT_EQ(game.Stage(), stIdle);
+    EXPECT_EQ(game.Stage(), TStage::stIdle);
     EXPECT_EQ(Cards(s().ComputerHand), std::vector<int> { 32 });
     EXPECT_EQ(s().PlayerCount, 0);
     EXPECT_EQ(s().Wins, 1);
@@ -79,9 +79,9 @@ TEST_F(EngineTest, WinWithOneCardLeftRevealsTheComputersCard)
 TEST_F(EngineTest, LossWhenTheComputerShedsItsLastCard)
 {
     Start(
-        { .player = { 5 }, .computer = { 9 }, .deck = { 32 }, .attacksLeft = 1 }, stPlayerAttacks);
+        { .player = { 5 }, .computer = { 9 }, .deck = { 32 }, .attacksLeft = 1 }, TStage::stPlayerAttacks);
     ASSERT_TRUE(game.PlayCard(5));
-    EXPECT_EQ(game.Stage(), stIdle);
+    EXPECT_EQ(game.Stage(), TStage::stIdle);
     EXPECT_EQ(Cards(s().PlayerHand), std::vector<int> { 32 });
     EXPECT_TRUE(s().Discards.contains(5) && s().Discards.contains(9));
     EXPECT_EQ(s().Losses, 1);
@@ -93,9 +93,9 @@ TEST_F(EngineTest, LossWhenTheComputerShedsItsLastCard)
 
 TEST_F(EngineTest, DrawWhenBothHandsRunOutTogether)
 {
-    Start({ .player = { 24 }, .computer = {}, .table = { 21 } }, stPlayerDefends);
+    Start({ .player = { 24 }, .computer = {}, .table = { 21 } }, TStage::stPlayerDefends);
     ASSERT_TRUE(game.PlayCard(24));
-    EXPECT_EQ(game.Stage(), stIdle);
+    EXPECT_EQ(game.Stage(), TStage::stIdle);
     EXPECT_EQ(s().Wins + s().Losses, 0);
     EXPECT_EQ(CountOf("banner Ничья!!!"), 1);
     EXPECT_EQ(CountOf("caption Игра в \"Тальвеи\" ver.2.5 Счёт - 0:0"), 1);
@@ -105,21 +105,21 @@ TEST_F(EngineTest, DrawWhenBothHandsRunOutTogether)
 TEST_F(EngineTest, EndOfGameCueObeysTheSoundOption)
 {
     game.SoundOn = 0;
-    Start({ .player = { 24 }, .computer = {}, .table = { 21 } }, stPlayerDefends);
+    Start({ .player = { 24 }, .computer = {}, .table = { 21 } }, TStage::stPlayerDefends);
     ASSERT_TRUE(game.PlayCard(24));
-    EXPECT_EQ(game.Stage(), stIdle);
+    EXPECT_EQ(game.Stage(), TStage::stIdle);
     for (const std::string& e : observer.Events)
         EXPECT_NE(e.rfind("sound", 0), 0U) << e;
 }
 
 TEST_F(EngineTest, ScoreAccumulatesOverGames)
 {
-    Start({ .player = { 24 }, .computer = {}, .table = { 21 }, .deck = { 32 } }, stPlayerDefends);
+    Start({ .player = { 24 }, .computer = {}, .table = { 21 }, .deck = { 32 } }, TStage::stPlayerDefends);
     game.PlayCard(24); // win
     TGameState next
         = MakeState({ .player = { 5 }, .computer = { 9 }, .deck = { 32 }, .attacksLeft = 1 });
     next.Wins = s().Wins;
-    game.SetPosition(next, stPlayerAttacks);
+    game.SetPosition(next, TStage::stPlayerAttacks);
     observer.Events.clear();
     game.PlayCard(5); // loss
     EXPECT_EQ(CountOf("caption Игра в \"Тальвеи\" ver.2.5 Счёт - 1:1"), 1);
@@ -149,7 +149,7 @@ TEST_F(EngineTest, RefillOrderAndAnimation)
                   .computer = { 7, 9, 10, 11 },
                   .table = { 13, 17 },
                   .deck = { 36, 35, 34 } },
-            stIdle);
+            TStage::stIdle);
         game.AnimationOn = c.animation ? 1 : 0;
         EXPECT_TRUE(game.EndBout(c.computerAttacked));
         EXPECT_EQ(observer.Events, c.events);
@@ -163,7 +163,7 @@ TEST_F(EngineTest, RefillOrderAndAnimation)
 TEST_F(EngineTest, AComputerWithNothingToDrawStillRepaintsOnce)
 {
     Start({ .player = { 1, 2, 3, 5, 6, 7 }, .computer = { 9, 10, 11, 13, 14, 15 }, .deck = { 36 } },
-        stIdle);
+        TStage::stIdle);
     EXPECT_TRUE(game.EndBout(true));
     EXPECT_EQ(observer.Events, (std::vector<std::string> { "redraw", "redraw", "layout" }));
     EXPECT_EQ(s().DeckCount, 1);
@@ -174,7 +174,7 @@ TEST_F(EngineTest, ATakerWithSevenCardsDrawsNothing)
     Start({ .player = { 1, 2, 3, 5, 6, 7, 8 },
               .computer = { 9, 10 },
               .deck = { 36, 35, 34, 33, 32 } },
-        stIdle);
+        TStage::stIdle);
     EXPECT_TRUE(game.EndBout(false));
     EXPECT_EQ(s().PlayerCount, 7);
     EXPECT_EQ(s().ComputerCount, 6);

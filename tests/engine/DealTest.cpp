@@ -180,14 +180,14 @@ TEST_F(EngineTest, NewGameMidGameKeepsTheScoreAndEmptiesTheDiscards)
         { .player = { 1, 2 }, .computer = { 3 }, .table = { 5, 9 }, .deck = { 36, 30 } });
     state.Wins = 3;
     state.Losses = 2;
-    game.SetPosition(state, stPlayerAttacks);
+    game.SetPosition(state, TStage::stPlayerAttacks);
     ASSERT_FALSE(game.State().Discards.empty());
     game.NewGame();
     EXPECT_EQ(s().Wins, 3);
     EXPECT_EQ(s().Losses, 2);
     EXPECT_TRUE(s().Discards.empty());
     EXPECT_TRUE(game.isConsistent());
-    EXPECT_NE(game.Stage(), stIdle);
+    EXPECT_NE(game.Stage(), TStage::stIdle);
 }
 
 TEST(Random, BelowStaysInRangeAndReachesEveryValue)

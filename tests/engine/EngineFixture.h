@@ -19,7 +19,7 @@ protected:
     TRecordingObserver observer;
     TGame game { random, observer };
 
-    void Start(const TPosition& position, int stage)
+    void Start(const TPosition& position, TStage stage)
     {
         game.SetPosition(MakeState(position), stage);
         ASSERT_TRUE(game.isConsistent()) << "the test's own position is not consistent";

@@ -9,21 +9,21 @@ TEST_F(EngineTest, FirstCardOfAnAttackShowsTheButtonAfterTheAnswer)
     struct Case
     {
         int card;
-        int stage;
+        TStage stage;
         std::vector<int> table;
         std::vector<std::string> events;
     };
     const Case cases[] = {
         // Six of diamonds: the computer beats it with the seven.
-        { 1, stPlayerAttacks, { 1, 5 },
+        { 1, TStage::stPlayerAttacks, { 1, 5 },
             { "layout", "redraw", kClick, "redraw", kClick, "show-button" } },
         // The seven of hearts, a trump: the computer cannot beat it and will take.
-        { 8, stComputerTakes, { 8 }, { "layout", "redraw", kClick, "stage 3", "show-button" } },
+        { 8, TStage::stComputerTakes, { 8 }, { "layout", "redraw", kClick, "stage 3", "show-button" } },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.card);
         Start({ .player = { 1, 8 }, .computer = { 5, 10 }, .deck = { 36 }, .attacksLeft = 2 },
-            stPlayerAttacks);
+            TStage::stPlayerAttacks);
         ASSERT_FALSE(game.OkBtnVisible());
         EXPECT_TRUE(game.PlayCard(c.card));
         EXPECT_EQ(game.Stage(), c.stage);
@@ -55,7 +55,7 @@ TEST_F(EngineTest, AddedCardsMustMatchARankOnTheTable)
                   .table = { 5, 9 },
                   .deck = { 36 },
                   .attacksLeft = 3 },
-            stPlayerAttacks);
+            TStage::stPlayerAttacks);
         const TGameState before = s();
         EXPECT_EQ(game.PlayCard(c.card), c.accepted);
         if (!c.accepted) {
@@ -74,14 +74,14 @@ TEST_F(EngineTest, RefusedPlaysChangeNothing)
     struct Case
     {
         const char* what;
-        int stage;
+        TStage stage;
         int card;
     };
     const Case cases[] = {
-        { "no game running", stIdle, 1 },
-        { "a card of the computer", stPlayerAttacks, 5 },
-        { "a card in the deck", stPlayerAttacks, 36 },
-        { "a discarded card", stPlayerAttacks, 30 },
+        { "no game running", TStage::stIdle, 1 },
+        { "a card of the computer", TStage::stPlayerAttacks, 5 },
+        { "a card in the deck", TStage::stPlayerAttacks, 36 },
+        { "a discarded card", TStage::stPlayerAttacks, 30 },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -97,10 +97,10 @@ TEST_F(EngineTest, RefusedPlaysChangeNothing)
 TEST_F(EngineTest, AHiddenButtonCannotBePressed)
 {
     Start({ .player = { 1, 2 }, .computer = { 5, 10 }, .deck = { 36 }, .attacksLeft = 2 },
-        stPlayerAttacks);
+        TStage::stPlayerAttacks);
     game.OkBtnClick();
     EXPECT_TRUE(observer.Events.empty());
-    EXPECT_EQ(game.Stage(), stPlayerAttacks);
+    EXPECT_EQ(game.Stage(), TStage::stPlayerAttacks);
 }
 
 // With two cards in the computer's hand the second card ends the bout by itself: "Бито" when
@@ -111,13 +111,13 @@ TEST_F(EngineTest, TheAttackEndsItselfWhenTheLimitIsReached)
               .computer = { 5, 6 },
               .deck = { 36, 35, 34, 33, 32, 31, 30, 29, 28, 27 },
               .attacksLeft = 2 },
-        stPlayerAttacks);
+        TStage::stPlayerAttacks);
     ASSERT_TRUE(game.PlayCard(1));
-    ASSERT_EQ(game.Stage(), stPlayerAttacks);
+    ASSERT_EQ(game.Stage(), TStage::stPlayerAttacks);
     ASSERT_TRUE(game.PlayCard(2));
     for (int c : { 1, 5, 2, 6 })
         EXPECT_TRUE(s().Discards.contains(c)) << c;
-    EXPECT_EQ(game.Stage(), stPlayerDefends);
+    EXPECT_EQ(game.Stage(), TStage::stPlayerDefends);
     EXPECT_EQ(Table(), std::vector<int> { 33 }); // the computer's lowest non-trump after drawing
     EXPECT_TRUE(game.isConsistent());
 }
@@ -129,15 +129,15 @@ TEST_F(EngineTest, TheComputerTakesByItselfOnceThePlayerMayAddNoMore)
               .computer = { 1, 2, 3 },
               .deck = { 36, 35, 34 },
               .attacksLeft = 3 },
-        stPlayerAttacks);
+        TStage::stPlayerAttacks);
     ASSERT_TRUE(game.PlayCard(17));
-    ASSERT_EQ(game.Stage(), stComputerTakes);
+    ASSERT_EQ(game.Stage(), TStage::stComputerTakes);
     ASSERT_TRUE(game.PlayCard(18));
-    ASSERT_EQ(game.Stage(), stComputerTakes);
+    ASSERT_EQ(game.Stage(), TStage::stComputerTakes);
     EXPECT_EQ(s().AttacksLeft, 1);
     observer.Events.clear();
     ASSERT_TRUE(game.PlayCard(19));
-    EXPECT_EQ(game.Stage(), stPlayerAttacks);
+    EXPECT_EQ(game.Stage(), TStage::stPlayerAttacks);
     for (int c : { 17, 18, 19 })
         EXPECT_TRUE(s().ComputerHand.contains(c)) << c;
     EXPECT_TRUE(s().PlayerHand.contains(20));
@@ -154,11 +154,11 @@ TEST_F(EngineTest, PressingAllDoneMakesTheComputerTakeAtOnce)
               .computer = { 1, 2, 3 },
               .deck = { 36, 35, 34 },
               .attacksLeft = 3 },
-        stPlayerAttacks);
+        TStage::stPlayerAttacks);
     game.PlayCard(17);
     game.PlayCard(18);
     game.OkBtnClick();
-    EXPECT_EQ(game.Stage(), stPlayerAttacks);
+    EXPECT_EQ(game.Stage(), TStage::stPlayerAttacks);
     EXPECT_TRUE(s().ComputerHand.contains(17) && s().ComputerHand.contains(18));
     EXPECT_TRUE(s().PlayerHand.contains(19) && s().PlayerHand.contains(20));
     // The player drew first: the top card of the deck is his.
@@ -171,10 +171,10 @@ TEST_F(EngineTest, ThePlayersLastCardEndsTheAttack)
               .computer = { 5, 6, 7 },
               .deck = { 36, 35, 34, 33, 32, 31, 30, 29 },
               .attacksLeft = 3 },
-        stPlayerAttacks);
+        TStage::stPlayerAttacks);
     ASSERT_TRUE(game.PlayCard(1));
     EXPECT_TRUE(s().Discards.contains(1) && s().Discards.contains(5));
-    EXPECT_EQ(game.Stage(), stPlayerDefends);
+    EXPECT_EQ(game.Stage(), TStage::stPlayerDefends);
 }
 
 TEST_F(EngineTest, DefendingCardMustBeatTheLastCard)
@@ -201,7 +201,7 @@ TEST_F(EngineTest, DefendingCardMustBeatTheLastCard)
                   .computer = { 3, 7 },
                   .table = { c.onTable },
                   .deck = { 36 } },
-            stPlayerDefends);
+            TStage::stPlayerDefends);
         EXPECT_EQ(game.PlayCard(c.card), c.accepted);
         EXPECT_EQ(s().PlayerHand.contains(c.card), !c.accepted);
         EXPECT_TRUE(game.isConsistent());

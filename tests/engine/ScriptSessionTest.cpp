@@ -107,7 +107,7 @@ TEST(ScriptSession, QuotesInTextsAreEscaped)
     TScriptSession session(3);
     session.Execute("new 3");
     std::string last;
-    for (int i = 0; i < 500 && session.Game().Stage() != stIdle; ++i) {
+    for (int i = 0; i < 500 && session.Game().Stage() != TStage::stIdle; ++i) {
         bool played = false;
         for (TCardNo c : session.Game().State().PlayerHand) {
             last = session.Execute("play " + std::to_string(c));
@@ -119,7 +119,7 @@ TEST(ScriptSession, QuotesInTextsAreEscaped)
         if (!played)
             last = session.Execute("press");
     }
-    ASSERT_EQ(session.Game().Stage(), stIdle);
+    ASSERT_EQ(session.Game().Stage(), TStage::stIdle);
     EXPECT_NE(last.find("\"caption Игра в \\\"Тальвеи\\\" ver.2.5 Счёт - "), std::string::npos)
         << last;
 }

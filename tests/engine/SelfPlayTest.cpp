@@ -13,11 +13,11 @@ namespace {
 class TStageEcho : public TNullObserver
 {
 public:
-    void StageChanged(int stage, std::string_view, std::string_view, bool) override
+    void StageChanged(TStage stage, std::string_view, std::string_view, bool) override
     {
         Stage = stage;
     }
-    int Stage = stIdle;
+    TStage Stage = TStage::stIdle;
 };
 
 // Random players, mostly trying cards that the rules refuse, sometimes pressing the button or
@@ -37,7 +37,7 @@ TEST(SelfPlay, RandomPlayersNeverBreakTheInvariants)
         game.NewGame();
         ASSERT_TRUE(game.isConsistent());
         int n = 0;
-        while (game.Stage() != stIdle) {
+        while (game.Stage() != TStage::stIdle) {
             ASSERT_LT(++n, kCommandLimit) << "game " << g << " does not end";
             const std::uint64_t roll = actions();
             const int choice = int(roll % 100);

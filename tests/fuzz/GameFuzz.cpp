@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::uint8_t command = data[i];
         if (command < 40) {
             const TGameState before = game.State();
-            const int stage = game.Stage();
+            const TStage stage = game.Stage();
             if (!game.PlayCard(command) && (!(game.State() == before) || game.Stage() != stage))
                 std::abort();
         } else if (command < 200) {

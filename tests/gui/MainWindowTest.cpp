@@ -55,7 +55,7 @@ class MainWindowTest : public QObject
 private:
     std::unique_ptr<TMainWindowFixture> m_fixture;
     TMainFrm& window() { return m_fixture->window(); }
-    void Position(const TPosition& p, int stage)
+    void Position(const TPosition& p, TStage stage)
     {
         window().Game().SetPosition(MakeState(p), stage);
         window().Game().SetStage(stage); // the window mirrors the stage it is told of
@@ -90,7 +90,7 @@ private slots:
         for (int i = 0; i < cards; ++i)
             state.PlayerHand.add(36 - 2 * i);
         state.PlayerCount = std::uint8_t(cards);
-        window().Game().SetPosition(state, stPlayerAttacks);
+        window().Game().SetPosition(state, TStage::stPlayerAttacks);
         window().LayoutPlayerHand();
         int x = 10;
         for (int n = 1; n <= 36; ++n) {
@@ -108,7 +108,7 @@ private slots:
     // plays it.
     void clickLiftsThenPlays()
     {
-        Position({ { 5, 9, 30 }, { 1, 2, 3 } }, stPlayerAttacks);
+        Position({ { 5, 9, 30 }, { 1, 2, 3 } }, TStage::stPlayerAttacks);
         ClickCard(window(), 5);
         QCOMPARE(window().Cards(5)->y(), 240);
         ClickCard(window(), 9);
@@ -126,7 +126,7 @@ private slots:
     // press: the card is lifted and played.
     void doubleClickPlays()
     {
-        Position({ { 5, 9, 30 }, { 1, 2, 3 } }, stPlayerAttacks);
+        Position({ { 5, 9, 30 }, { 1, 2, 3 } }, TStage::stPlayerAttacks);
         QTest::mouseDClick(window().windowHandle(), Qt::LeftButton, {},
             window().Cards(30)->mapTo(&window(), QPoint(35, 55)));
         QCOMPARE(window().State().TableCount, 1);
@@ -136,7 +136,7 @@ private slots:
     // The card's cut-off corner belongs to the table.
     void cornerIsNotTheCard()
     {
-        Position({ { 5, 9, 30 }, { 1, 2, 3 } }, stPlayerAttacks);
+        Position({ { 5, 9, 30 }, { 1, 2, 3 } }, TStage::stPlayerAttacks);
         ClickCard(window(), 5, QPoint(0, 0));
         QCOMPARE(window().Cards(5)->y(), 250);
         ClickCard(window(), 5, QPoint(5, 0));
@@ -147,13 +147,13 @@ private slots:
     void refusedCardStaysLifted_data()
     {
         QTest::addColumn<int>("stage");
-        QTest::newRow("defending against a trump") << int(stPlayerDefends);
-        QTest::newRow("idle") << int(stIdle);
+        QTest::newRow("defending against a trump") << int(TStage::stPlayerDefends);
+        QTest::newRow("idle") << int(TStage::stIdle);
     }
     void refusedCardStaysLifted()
     {
         QFETCH(int, stage);
-        Position({ { 5, 9, 30 }, { 1, 2, 3 }, { 16 } }, stage);
+        Position({ { 5, 9, 30 }, { 1, 2, 3 }, { 16 } }, TStage(stage));
         ClickCard(window(), 9);
         ClickCard(window(), 9);
         QCOMPARE(window().Cards(9)->y(), 240);
@@ -164,7 +164,7 @@ private slots:
     // Tab reaches the cards, Space clicks the focused one; only the focused card has the frame.
     void keyboardAndFocusFrame()
     {
-        Position({ { 5, 9, 30 }, { 1, 2, 3 } }, stPlayerAttacks);
+        Position({ { 5, 9, 30 }, { 1, 2, 3 } }, TStage::stPlayerAttacks);
         ClickCard(window(), 5);
         ClickCard(window(), 9);
         QVERIFY(window().Cards(9)->hasFocus());
@@ -196,13 +196,13 @@ private slots:
         QTest::addColumn<QString>("panel");
         QTest::addColumn<QString>("button");
         QTest::addColumn<bool>("visible");
-        QTest::newRow("idle") << int(stIdle) << "Новая игра (F5)"
+        QTest::newRow("idle") << int(TStage::stIdle) << "Новая игра (F5)"
                               << "Старт" << true;
-        QTest::newRow("player attacks") << int(stPlayerAttacks) << "Ваш ход..."
+        QTest::newRow("player attacks") << int(TStage::stPlayerAttacks) << "Ваш ход..."
                                         << "Бито" << false;
-        QTest::newRow("player defends") << int(stPlayerDefends) << "Ход противника. Отбивайтесь..."
+        QTest::newRow("player defends") << int(TStage::stPlayerDefends) << "Ход противника. Отбивайтесь..."
                                         << "Беру" << true;
-        QTest::newRow("computer takes") << int(stComputerTakes) << "Беру. Добавляйте..."
+        QTest::newRow("computer takes") << int(TStage::stComputerTakes) << "Беру. Добавляйте..."
                                         << "Всё, нету..." << true;
     }
     void stageTexts()
@@ -211,9 +211,11 @@ private slots:
         QFETCH(QString, panel);
         QFETCH(QString, button);
         QFETCH(bool, visible);
-        window().Game().SetPosition(MakeState({ { 5 }, { 1 } }), stPlayerDefends);
-        window().Game().SetStage(stage);
-        QCOMPARE(window().Stage(), stage);
+        window().Game().SetPosition(MakeState({ { 5 }, { 1 } }), TStage::stPlayerDefends);
+        window().Game().SetStage(TStage(stage));
+        QCOMPARE(int(window().Stage()), stage);
+        QCOMPARE(window().findChild<QPushButton*>(QStringLiteral("OkBtn"))->property("Tag").toInt(),
+            stage);
         QCOMPARE(window().findChild<TPanel*>(QStringLiteral("MsgPanel"))->text(), panel);
         QCOMPARE(OkBtn(window())->text(), button);
         QCOMPARE(OkBtn(window())->isVisible(), visible);
@@ -223,10 +225,10 @@ private slots:
     // computer's three cards face up along the top, the score in the caption.
     void wonGame()
     {
-        Position({ { 5 }, { 7, 2, 3 }, { 1 } }, stPlayerDefends);
+        Position({ { 5 }, { 7, 2, 3 }, { 1 } }, TStage::stPlayerDefends);
         ClickCard(window(), 5);
         ClickCard(window(), 5);
-        QCOMPARE(window().Stage(), int(stIdle));
+        QCOMPARE(int(window().Stage()), int(TStage::stIdle));
         QCOMPARE(window().windowTitle(), QStringLiteral("Игра в \"Тальвеи\" ver.2.5 Счёт - 1:0"));
         QCOMPARE(OkBtn(window())->text(), QStringLiteral("Старт"));
         QCOMPARE(m_fixture->cues.cues.last(), QStringLiteral("Snd03.wav"));
@@ -263,7 +265,7 @@ private slots:
         QFETCH(QString, item);
         QFETCH(int, height);
         QFETCH(int, radius);
-        Position({ { 5, 9, 30 }, { 1, 2, 3 }, {}, { 20, 21, 22, 23 } }, stPlayerAttacks);
+        Position({ { 5, 9, 30 }, { 1, 2, 3 }, {}, { 20, 21, 22, 23 } }, TStage::stPlayerAttacks);
         window().ShowBanner("Победа!!!");
         ClickCard(window(), 9);
         const QPoint place = window().Cards(9)->pos();
@@ -307,7 +309,7 @@ private slots:
         QVERIFY(Item(window(), "RandMI")->isChecked());
         QTest::mouseClick(OkBtn(window()), Qt::LeftButton);
         QVERIFY(CardHeight == 110 || CardHeight == 96);
-        QVERIFY(window().Stage() != stIdle);
+        QVERIFY(window().Stage() != TStage::stIdle);
         QCOMPARE(m_fixture->cues.cues.size(), 1); // sound off: nothing more
 
         Item(window(), "SndMI")->trigger();
@@ -333,8 +335,8 @@ private slots:
         // The computer beat the player's 13 with 17 and holds 3 cards; the player holds 5.
         const TGameState state = MakeState(
             { { 5, 9, 30, 31, 32 }, { 1, 2, 3 }, { 13, 17 }, { 20, 21, 22, 23, 24, 25 } });
-        window().Game().SetStage(stPlayerAttacks);
-        window().Game().SetPosition(state, stPlayerAttacks);
+        window().Game().SetStage(TStage::stPlayerAttacks);
+        window().Game().SetPosition(state, TStage::stPlayerAttacks);
         window().ShowOkButton();
         struct PaintCounter : QObject
         {
@@ -366,7 +368,7 @@ private slots:
     // The tile, or plain green while the item is unticked; the hand is laid out again.
     void colorDesk()
     {
-        Position({ { 5, 9, 30 }, { 1, 2, 3 } }, stPlayerAttacks);
+        Position({ { 5, 9, 30 }, { 1, 2, 3 } }, TStage::stPlayerAttacks);
         const QImage tile = TMainWindowFixture::Tile();
         QCOMPARE(window().TableBitmap().pixel(5, 300), tile.pixel(5, 0));
         ClickCard(window(), 5);
@@ -388,10 +390,10 @@ private slots:
         QTest::keyClick(&window(), Qt::Key_F1);
         QVERIFY(!QApplication::activePopupWidget()); // no menu opened either
         QCOMPARE(window().State().DeckCount, before.DeckCount);
-        QCOMPARE(window().Stage(), int(stIdle));
+        QCOMPARE(int(window().Stage()), int(TStage::stIdle));
         QTest::keyClick(&window(), Qt::Key_F5);
         QCOMPARE(window().State().PlayerCount, 6);
-        QVERIFY(window().Stage() != stIdle);
+        QVERIFY(window().Stage() != TStage::stIdle);
         QTest::keyClick(&window(), Qt::Key_Escape);
         QVERIFY(!window().isVisible());
     }
@@ -412,7 +414,7 @@ private slots:
         m_fixture->random.Seed(seed);
         QTest::mouseClick(OkBtn(window()), Qt::LeftButton); // "Старт"
         int moves = 0;
-        while (window().Stage() != stIdle) {
+        while (window().Stage() != TStage::stIdle) {
             QVERIFY2(++moves < 300, "the game does not end");
             const TGameState before = window().State();
             bool played = false;
@@ -420,7 +422,7 @@ private slots:
                 QTest::mouseDClick(window().windowHandle(), Qt::LeftButton, {},
                     window().Cards(card)->mapTo(&window(), QPoint(35, 55)));
                 if (window().State().PlayerCount != before.PlayerCount
-                    || window().Stage() == stIdle) {
+                    || window().Stage() == TStage::stIdle) {
                     played = true;
                     break;
                 }

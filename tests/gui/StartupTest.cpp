@@ -51,7 +51,7 @@ private slots:
         TMainWindowFixture fixture(true, seed);
         TMainFrm& window = fixture.window();
         QVERIFY(fixture.messages.isEmpty());
-        QCOMPARE(window.Stage(), int(stIdle));
+        QCOMPARE(int(window.Stage()), int(TStage::stIdle));
         QCOMPARE(window.findChild<TPanel*>(QStringLiteral("MsgPanel"))->text(),
             QStringLiteral("Новая игра (F5)"));
         auto* ok = window.findChild<QPushButton*>(QStringLiteral("OkBtn"));

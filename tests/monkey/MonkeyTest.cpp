@@ -90,12 +90,12 @@ private slots:
         int gamesEnded = 0;
         int step = 0;
         for (; games > 0 ? gamesEnded < games : step < events; ++step) {
-            const int stageBefore = window.Game().Stage();
+            const TStage stageBefore = window.Game().Stage();
             const int scoreBefore = window.State().Wins + window.State().Losses;
             log.push_back(QStringLiteral("%1: ").arg(step) + monkey.Step());
             if (log.size() > kLogLength)
                 log.pop_front();
-            const bool ended = (stageBefore != stIdle && window.Game().Stage() == stIdle)
+            const bool ended = (stageBefore != TStage::stIdle && window.Game().Stage() == TStage::stIdle)
                 || window.State().Wins + window.State().Losses != scoreBefore;
             // A drawn game that ends on the first click of a double-click on the action button
             // and restarts on the second leaves neither the stage nor the score changed; the

@@ -53,12 +53,11 @@ QString HandDisagreement(TMainFrm& window)
 QString StageDisagreement(TMainFrm& window)
 {
     const TGame& game = window.Game();
-    const int stage = game.Stage();
-    if (window.Stage() != stage)
-        return QStringLiteral("the button is at stage %1, the game at %2")
-            .arg(window.Stage())
-            .arg(stage);
+    const int stage = int(game.Stage());
     const auto* ok = window.findChild<QPushButton*>(QStringLiteral("OkBtn"));
+    const int mirrored = ok->property("Tag").toInt();
+    if (mirrored != stage)
+        return QStringLiteral("the button is at stage %1, the game at %2").arg(mirrored).arg(stage);
     const auto* panel = window.findChild<TPanel*>(QStringLiteral("MsgPanel"));
     const TStageLook& look = kStageLooks[stage];
     if (ok->text() != QString::fromUtf8(look.button))
