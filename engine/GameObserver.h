@@ -21,8 +21,8 @@ public:
     // only when it has ended.
     virtual void PlayCue(std::string_view file, TCueMode mode) = 0;
     // The stage changed: the message panel's text, the action button's caption and visibility.
-    virtual void StageChanged(
-        TStage stage, std::string_view panelText, std::string_view buttonCaption, bool buttonVisible)
+    virtual void StageChanged(TStage stage, std::string_view panelText,
+        std::string_view buttonCaption, bool buttonVisible)
         = 0;
     // The action button is shown again (the player's first card of an attack).
     virtual void ShowOkButton() = 0;

@@ -1,14 +1,13 @@
 #include "AboutWin.h"
 
 #include "AboutSettings.h"
+#include "Cursors.h"
 #include "ui_AboutFrm.h"
 
 #include <QApplication>
 #include <QDesktopServices>
 #include <QPainter>
 #include <QUrl>
-
-#include <algorithm>
 
 namespace {
 
@@ -49,21 +48,6 @@ void fitText(QLabel* label)
     label->setFont(font);
 }
 
-// The card back as the table shows it: every pixel of the bottom-left pixel's colour (the corners
-// outside the rounded outline) left out.
-QImage withoutKeyColour(const QImage& picture)
-{
-    if (picture.isNull())
-        return picture;
-    QImage result = picture.convertToFormat(QImage::Format_ARGB32);
-    const QRgb key = result.pixel(0, result.height() - 1);
-    for (int y = 0; y < result.height(); ++y) {
-        QRgb* line = reinterpret_cast<QRgb*>(result.scanLine(y));
-        std::replace(line, line + result.width(), key, QRgb(0));
-    }
-    return result;
-}
-
 } // namespace
 
 TAboutFrm::TOpenUrl TAboutFrm::desktopOpener()
@@ -72,20 +56,19 @@ TAboutFrm::TOpenUrl TAboutFrm::desktopOpener()
     return [](const QUrl& url) { QDesktopServices::openUrl(url); };
 }
 
-void TAboutFrm::ShowModalFor(const QImage& BackBitmap, const TScreenCursor& ScreenCursor,
-    QWidget* parent, const std::function<void()>& ClickSound)
+void TAboutFrm::ShowModalFor(
+    const QImage& BackBitmap, QWidget* parent, const std::function<void()>& ClickSound)
 {
-    const auto box = std::make_unique<TAboutFrm>(BackBitmap, ScreenCursor, desktopOpener(), parent);
+    const auto box = std::make_unique<TAboutFrm>(BackBitmap, desktopOpener(), parent);
     ClickSound();
     box->exec();
     ClickSound();
 }
 
-TAboutFrm::TAboutFrm(
-    const QImage& BackBitmap, const TScreenCursor& ScreenCursor, TOpenUrl OpenUrl, QWidget* parent)
+TAboutFrm::TAboutFrm(const QImage& BackBitmap, TOpenUrl OpenUrl, QWidget* parent)
     : ModalToolWindow(parent)
     , ui(std::make_unique<Ui::TAboutFrm>())
-    , m_back(withoutKeyColour(BackBitmap))
+    , m_back(BackBitmap)
     , m_openUrl(std::move(OpenUrl))
 {
     ui->setupUi(this);
@@ -96,7 +79,7 @@ TAboutFrm::TAboutFrm(
     ui->Edit2->setText(QString::fromUtf8(AboutSettings::WebAddress));
     ui->Edit1->setCursorPosition(0);
     ui->Edit2->setCursorPosition(0);
-    applyLook(ScreenCursor);
+    applyLook();
     // A click on the panel or anything on it goes no further than the panel.
     ui->Panel2->setAttribute(Qt::WA_NoMousePropagation);
 
@@ -107,7 +90,7 @@ TAboutFrm::TAboutFrm(
 TAboutFrm::~TAboutFrm() = default;
 
 // Colours, pixel-sized fonts and the hand cursors, which a form file cannot express.
-void TAboutFrm::applyLook(const TScreenCursor& ScreenCursor)
+void TAboutFrm::applyLook()
 {
     setColour(this, QPalette::Window, kGreen);
     setCursor(ScreenCursor(1));

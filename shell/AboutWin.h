@@ -18,7 +18,7 @@ class TAboutFrm;
 // green area or the three upper lines closes it; the lower panel and everything on it do not.
 // The main window's command is one call:
 //
-//     TAboutFrm::ShowModalFor(BackBitmap, ScreenCursor, this, [this] { ClickSound(); });
+//     TAboutFrm::ShowModalFor(BackBitmap, this, [this] { ClickSound(); });
 class TAboutFrm : public ModalToolWindow
 {
     Q_OBJECT
@@ -28,19 +28,20 @@ public:
     static TOpenUrl desktopOpener();
 
     // Creates the box, clicks, shows it modally centred on the screen, clicks again once it has
-    // closed, and frees it. BackBitmap is drawn with its bottom-left pixel's colour left out.
-    static void ShowModalFor(const QImage& BackBitmap, const TScreenCursor& ScreenCursor,
-        QWidget* parent, const std::function<void()>& ClickSound);
+    // closed, and frees it. BackBitmap is the design's back as the table draws it, its key
+    // colour already transparent (KeyOut).
+    static void ShowModalFor(
+        const QImage& BackBitmap, QWidget* parent, const std::function<void()>& ClickSound);
 
-    TAboutFrm(const QImage& BackBitmap, const TScreenCursor& ScreenCursor,
-        TOpenUrl OpenUrl = desktopOpener(), QWidget* parent = nullptr);
+    TAboutFrm(
+        const QImage& BackBitmap, TOpenUrl OpenUrl = desktopOpener(), QWidget* parent = nullptr);
     ~TAboutFrm() override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void applyLook(const TScreenCursor& ScreenCursor);
+    void applyLook();
     void FormClick();
     void SpeedButton1Click();
 

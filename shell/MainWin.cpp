@@ -270,13 +270,12 @@ void TMainFrm::ExitMIClick()
 // The discarded-cards window and the About box are opened from here.
 void TMainFrm::SbrosMIClick()
 {
-    TSbrosFrm::ShowModalFor(
-        State().Discards, DrawCard, ScreenCursor, this, [this] { ClickSound(); });
+    TSbrosFrm::ShowModalFor(State().Discards, this, [this] { ClickSound(); });
 }
 
 void TMainFrm::AboutMIClick()
 {
-    TAboutFrm::ShowModalFor(m_back, ScreenCursor, this, [this] { ClickSound(); });
+    TAboutFrm::ShowModalFor(m_back, this, [this] { ClickSound(); });
 }
 
 // The click as a secondary window opens and closes; the game's own clicks come through PlayCue.

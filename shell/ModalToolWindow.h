@@ -1,12 +1,6 @@
 #pragma once
 
-#include <QCursor>
 #include <QDialog>
-
-#include <functional>
-
-// The screen cursor n: 1 the pointing hand, 2 the closed hand.
-using TScreenCursor = std::function<QCursor(int n)>;
 
 // What the discarded-cards window and the About box share: a modal tool window (small title bar
 // with only a close box) of fixed size, centred on the screen when shown, that a left click on

@@ -1,5 +1,7 @@
 #include "SbrosWin.h"
 
+#include "CardsUnit.h"
+#include "Cursors.h"
 #include "ui_SbrosFrm.h"
 
 #include <QPainter>
@@ -16,17 +18,17 @@ const QColor kGreen(0, 128, 0);
 
 } // namespace
 
-void TSbrosFrm::ShowModalFor(TCardSet Discards, const TDrawCard& DrawCard,
-    const TScreenCursor& ScreenCursor, QWidget* parent, const std::function<void()>& ClickSound)
+void TSbrosFrm::ShowModalFor(
+    TCardSet Discards, QWidget* parent, const std::function<void()>& ClickSound)
 {
-    const auto window = std::make_unique<TSbrosFrm>(ScreenCursor, parent);
-    window->ShowDiscards(Discards, DrawCard);
+    const auto window = std::make_unique<TSbrosFrm>(parent);
+    window->ShowDiscards(Discards);
     ClickSound();
     window->exec();
     ClickSound();
 }
 
-TSbrosFrm::TSbrosFrm(const TScreenCursor& ScreenCursor, QWidget* parent)
+TSbrosFrm::TSbrosFrm(QWidget* parent)
     : ModalToolWindow(parent)
     , ui(std::make_unique<Ui::TSbrosFrm>())
 {
@@ -38,7 +40,7 @@ TSbrosFrm::TSbrosFrm(const TScreenCursor& ScreenCursor, QWidget* parent)
 
 TSbrosFrm::~TSbrosFrm() = default;
 
-void TSbrosFrm::ShowDiscards(TCardSet Discards, const TDrawCard& DrawCard)
+void TSbrosFrm::ShowDiscards(TCardSet Discards)
 {
     setFixedSize(kBaseWidth + kCardStep * Discards.count(), kClientHeight);
     SbrosBitmap = QImage(size(), QImage::Format_RGB32);

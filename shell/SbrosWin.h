@@ -8,8 +8,6 @@
 #include <functional>
 #include <memory>
 
-class QPainter;
-
 namespace Ui {
 class TSbrosFrm;
 }
@@ -19,25 +17,23 @@ class TSbrosFrm;
 // opens; the window is created for each opening and freed when it closes. The main window's
 // command is one call:
 //
-//     TSbrosFrm::ShowModalFor(Discards, DrawCard, ScreenCursor, this, [this] { ClickSound(); });
+//     TSbrosFrm::ShowModalFor(Discards, this, [this] { ClickSound(); });
+//
+// The cards are drawn in the current design (CardsUnit.h).
 class TSbrosFrm : public ModalToolWindow
 {
     Q_OBJECT
 public:
-    // Draws one card face with its top-left corner at (X, Y): the presentation's DrawCard.
-    using TDrawCard = std::function<void(int X, int Y, TCardNo Card, QPainter& Canvas)>;
-
     // Creates the window, builds its picture, clicks, shows it modally centred on the screen,
     // clicks again once it has closed, and frees it.
-    static void ShowModalFor(TCardSet Discards, const TDrawCard& DrawCard,
-        const TScreenCursor& ScreenCursor, QWidget* parent,
-        const std::function<void()>& ClickSound);
+    static void ShowModalFor(
+        TCardSet Discards, QWidget* parent, const std::function<void()>& ClickSound);
 
-    explicit TSbrosFrm(const TScreenCursor& ScreenCursor, QWidget* parent = nullptr);
+    explicit TSbrosFrm(QWidget* parent = nullptr);
     ~TSbrosFrm() override;
 
     // Makes the window 80 + 15 pixels per discarded card wide and paints the row into its picture.
-    void ShowDiscards(TCardSet Discards, const TDrawCard& DrawCard);
+    void ShowDiscards(TCardSet Discards);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -48,8 +48,8 @@ class MenuCommandsTest : public QObject
 private slots:
     void init()
     {
-        if (!TMainWindowFixture::HaveDesigns())
-            QSKIP("the card designs are not built into this program");
+        QVERIFY2(
+            TMainWindowFixture::HaveDesigns(), "the card designs are not built into this test");
     }
 
     void clickAsTheWindowOpensAndCloses_data()

@@ -1,7 +1,8 @@
 #include "AboutSettings.h"
 #include "AboutWin.h"
+#include "CardsUnit.h"
 #include "SbrosWin.h"
-#include "ui_AboutFrm.h"
+#include "SyntheticDesign.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,23 +18,13 @@
 namespace {
 
 const QColor kGreen(0, 128, 0);
-constexpr int kCardWidth = 71;
-constexpr int kCardHeight = 110;
+constexpr int kCardWidth = Synthetic::kWidth;
+constexpr int kCardHeight = Synthetic::kHeight;
 
-// Each card is a plain rectangle of its own colour, so a pixel tells which card lies on top.
-QColor colourOf(TCardNo card)
+// The made-up design's pixel (x, y) of the card's face: it tells which card lies on top.
+QRgb facePixel(TCardNo card, int x, int y)
 {
-    return QColor::fromHsv(card * 9, 255, 220).toRgb();
-}
-
-void drawPlainCard(int X, int Y, TCardNo Card, QPainter& Canvas)
-{
-    Canvas.fillRect(X, Y, kCardWidth, kCardHeight, colourOf(Card));
-}
-
-QCursor handCursor(int n)
-{
-    return QCursor(n == 1 ? Qt::PointingHandCursor : Qt::ClosedHandCursor);
+    return FaceSheet.pixel(FaceCell(card).topLeft() + QPoint(x, y));
 }
 
 TCardSet cardsFrom(std::initializer_list<int> cards)
@@ -50,13 +41,14 @@ class WindowsTest : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void discardsWindowFitsTheRow_data();
     void discardsWindowFitsTheRow();
     void discardsOverlapInNumberOrder_data();
     void discardsOverlapInNumberOrder();
     void aboutBoxClosesOnlyOnItsUpperPart_data();
     void aboutBoxClosesOnlyOnItsUpperPart();
-    void aboutBoxLeavesOutTheBacksKeyColour();
+    void aboutBoxDrawsTheBackAsTheTableDoes();
     void keysDoNotClose_data();
     void keysDoNotClose();
     void opensCentredOnTheScreen_data();
@@ -69,16 +61,24 @@ private slots:
 private:
     std::unique_ptr<ModalToolWindow> makeWindow(const QByteArray& kind, QWidget* parent = nullptr);
     QList<QUrl> m_opened;
+    QImage m_back;
 };
+
+// The windows draw in the current design, as in the game: a made-up one whose every pixel is
+// known, loaded through the game's own entry.
+void WindowsTest::initTestCase()
+{
+    Synthetic::Load(m_back);
+}
 
 std::unique_ptr<ModalToolWindow> WindowsTest::makeWindow(const QByteArray& kind, QWidget* parent)
 {
     if (kind == "about") {
         return std::make_unique<TAboutFrm>(
-            QImage(), handCursor, [this](const QUrl& url) { m_opened.append(url); }, parent);
+            m_back, [this](const QUrl& url) { m_opened.append(url); }, parent);
     }
-    auto window = std::make_unique<TSbrosFrm>(handCursor, parent);
-    window->ShowDiscards(cardsFrom({ 7, 20 }), drawPlainCard);
+    auto window = std::make_unique<TSbrosFrm>(parent);
+    window->ShowDiscards(cardsFrom({ 7, 20 }));
     return window;
 }
 
@@ -103,8 +103,8 @@ void WindowsTest::discardsWindowFitsTheRow()
 {
     QFETCH(quint64, discards);
     QFETCH(int, width);
-    TSbrosFrm window(handCursor);
-    window.ShowDiscards(TCardSet::fromMask(discards), drawPlainCard);
+    TSbrosFrm window;
+    window.ShowDiscards(TCardSet::fromMask(discards));
     showAndWait(&window);
     QCOMPARE(window.windowHandle()->size(), QSize(width, 123));
     QCOMPARE(window.minimumSize(), window.maximumSize());
@@ -121,27 +121,29 @@ void WindowsTest::discardsOverlapInNumberOrder_data()
 }
 
 // Card k (from 0, in card-number order) shows its leftmost 15 pixels at x = 10 + 15k, y = 5; the
-// last one shows whole; everything else is green.
+// last one shows whole, its rounded corners on green; everything else is green.
 void WindowsTest::discardsOverlapInNumberOrder()
 {
     QFETCH(quint64, discards);
     const TCardSet cards = TCardSet::fromMask(discards);
-    TSbrosFrm window(handCursor);
-    window.ShowDiscards(cards, drawPlainCard);
-    const QImage shown = window.grab().toImage();
+    TSbrosFrm window;
+    window.ShowDiscards(cards);
+    const QImage shown = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
 
     int x = 10;
     TCardNo last = 0;
     for (TCardNo card : cards) {
-        QCOMPARE(shown.pixelColor(x, 5), colourOf(card));
-        QCOMPARE(shown.pixelColor(x + 14, 5 + kCardHeight - 1), colourOf(card));
+        // Rows clear of the corners, at both edges of the strip that stays in sight.
+        for (QPoint p : { QPoint(0, 10), QPoint(14, 10), QPoint(0, kCardHeight - 11) })
+            QCOMPARE(shown.pixel(x + p.x(), 5 + p.y()), facePixel(card, p.x(), p.y()));
         QCOMPARE(shown.pixelColor(x, 4), kGreen);
         last = card;
         x += 15;
     }
     const int lastX = x - 15;
     if (last != 0) {
-        QCOMPARE(shown.pixelColor(lastX + kCardWidth - 1, 5 + kCardHeight - 1), colourOf(last));
+        QVERIFY(Synthetic::FaceAt(shown, lastX, 5, last));
+        QCOMPARE(shown.pixelColor(lastX + kCardWidth - 1, 5 + kCardHeight - 1), kGreen);
         QCOMPARE(shown.pixelColor(lastX + kCardWidth, 50), kGreen);
     }
     QCOMPARE(shown.pixelColor(9, 50), kGreen);
@@ -187,20 +189,17 @@ void WindowsTest::aboutBoxClosesOnlyOnItsUpperPart()
         QVERIFY(m_opened.isEmpty());
 }
 
-void WindowsTest::aboutBoxLeavesOutTheBacksKeyColour()
+// The back at (5, 5), its key colour (the rounded corners, and one pixel inside) left on green.
+void WindowsTest::aboutBoxDrawsTheBackAsTheTableDoes()
 {
-    QImage back(kCardWidth, kCardHeight, QImage::Format_RGB32);
-    back.fill(Qt::red);
-    const QColor key(0, 0, 255);
-    for (QPoint corner : { QPoint(0, kCardHeight - 1), QPoint(0, 0), QPoint(kCardWidth - 1, 0) })
-        back.setPixelColor(corner, key);
-    TAboutFrm box(back, handCursor, [](const QUrl&) {});
-    const QImage shown = box.grab().toImage();
+    TAboutFrm box(m_back, [](const QUrl&) {});
+    const QImage shown = box.grab().toImage().convertToFormat(QImage::Format_RGB32);
 
+    QVERIFY(Synthetic::PictureAt(shown, 5, 5, m_back));
     QCOMPARE(shown.pixelColor(5, 5), kGreen);
     QCOMPARE(shown.pixelColor(5 + kCardWidth - 1, 5), kGreen);
     QCOMPARE(shown.pixelColor(5, 5 + kCardHeight - 1), kGreen);
-    QCOMPARE(shown.pixelColor(5 + 30, 5 + 50), QColor(Qt::red));
+    QCOMPARE(shown.pixelColor(5 + kCardWidth / 2, 5 + kCardHeight / 2), kGreen);
     QCOMPARE(shown.pixelColor(4, 50), kGreen);
 }
 
@@ -308,9 +307,9 @@ void WindowsTest::commandClicksAroundTheWindowAndFreesIt()
     });
     const auto click = [&clicks] { ++clicks; };
     if (kind == "about")
-        TAboutFrm::ShowModalFor(QImage(), handCursor, &mainWindow, click);
+        TAboutFrm::ShowModalFor(m_back, &mainWindow, click);
     else
-        TSbrosFrm::ShowModalFor(cardsFrom({ 9 }), drawPlainCard, handCursor, &mainWindow, click);
+        TSbrosFrm::ShowModalFor(cardsFrom({ 9 }), &mainWindow, click);
 
     QCOMPARE(clicksWhileOpen, 1);
     QCOMPARE(clicks, 2);

@@ -59,7 +59,8 @@ TEST(SetStage, TextsButtonAndAttackLimit)
 // the computer draws it, the player nothing, and the player has won.
 TEST_F(EngineTest, WinWithOneCardLeftRevealsTheComputersCard)
 {
-    Start({ .player = { 24 }, .computer = {}, .table = { 21 }, .deck = { 32 } }, TStage::stPlayerDefends);
+    Start({ .player = { 24 }, .computer = {}, .table = { 21 }, .deck = { 32 } },
+        TStage::stPlayerDefends);
     ASSERT_TRUE(game.PlayCard(24));
     EXPECT_EQ(game.Stage(), TStage::stIdle);
     EXPECT_EQ(Cards(s().ComputerHand), std::vector<int> { 32 });
@@ -78,8 +79,8 @@ TEST_F(EngineTest, WinWithOneCardLeftRevealsTheComputersCard)
 // the player draws the last card and has lost.
 TEST_F(EngineTest, LossWhenTheComputerShedsItsLastCard)
 {
-    Start(
-        { .player = { 5 }, .computer = { 9 }, .deck = { 32 }, .attacksLeft = 1 }, TStage::stPlayerAttacks);
+    Start({ .player = { 5 }, .computer = { 9 }, .deck = { 32 }, .attacksLeft = 1 },
+        TStage::stPlayerAttacks);
     ASSERT_TRUE(game.PlayCard(5));
     EXPECT_EQ(game.Stage(), TStage::stIdle);
     EXPECT_EQ(Cards(s().PlayerHand), std::vector<int> { 32 });
@@ -114,7 +115,8 @@ TEST_F(EngineTest, EndOfGameCueObeysTheSoundOption)
 
 TEST_F(EngineTest, ScoreAccumulatesOverGames)
 {
-    Start({ .player = { 24 }, .computer = {}, .table = { 21 }, .deck = { 32 } }, TStage::stPlayerDefends);
+    Start({ .player = { 24 }, .computer = {}, .table = { 21 }, .deck = { 32 } },
+        TStage::stPlayerDefends);
     game.PlayCard(24); // win
     TGameState next
         = MakeState({ .player = { 5 }, .computer = { 9 }, .deck = { 32 }, .attacksLeft = 1 });

@@ -164,7 +164,8 @@ TEST_F(EngineTest, ThrowInWhenThePlayerTakes)
 
 TEST_F(EngineTest, ThrowingInItsLastCardWithAnEmptyDeckWinsForTheComputer)
 {
-    Start({ .player = { 35, 34, 31 }, .computer = { 2 }, .table = { 1, 9, 5 } }, TStage::stPlayerDefends);
+    Start({ .player = { 35, 34, 31 }, .computer = { 2 }, .table = { 1, 9, 5 } },
+        TStage::stPlayerDefends);
     game.OkBtnClick();
     EXPECT_EQ(game.Stage(), TStage::stIdle);
     EXPECT_EQ(s().Losses, 1);

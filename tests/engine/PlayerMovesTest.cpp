@@ -18,7 +18,8 @@ TEST_F(EngineTest, FirstCardOfAnAttackShowsTheButtonAfterTheAnswer)
         { 1, TStage::stPlayerAttacks, { 1, 5 },
             { "layout", "redraw", kClick, "redraw", kClick, "show-button" } },
         // The seven of hearts, a trump: the computer cannot beat it and will take.
-        { 8, TStage::stComputerTakes, { 8 }, { "layout", "redraw", kClick, "stage 3", "show-button" } },
+        { 8, TStage::stComputerTakes, { 8 },
+            { "layout", "redraw", kClick, "stage 3", "show-button" } },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.card);

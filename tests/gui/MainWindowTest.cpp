@@ -6,7 +6,7 @@
 #include "Panel.h"
 #include "SyntheticDesign.h"
 
-#include "../engine/Position.h"
+#include "Position.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -66,8 +66,8 @@ private:
 private slots:
     void init()
     {
-        if (!TMainWindowFixture::HaveDesigns())
-            QSKIP("the card designs are not built into this test");
+        QVERIFY2(
+            TMainWindowFixture::HaveDesigns(), "the card designs are not built into this test");
         m_fixture = std::make_unique<TMainWindowFixture>();
     }
     void cleanup() { m_fixture.reset(); }
@@ -200,8 +200,9 @@ private slots:
                               << "Старт" << true;
         QTest::newRow("player attacks") << int(TStage::stPlayerAttacks) << "Ваш ход..."
                                         << "Бито" << false;
-        QTest::newRow("player defends") << int(TStage::stPlayerDefends) << "Ход противника. Отбивайтесь..."
-                                        << "Беру" << true;
+        QTest::newRow("player defends")
+            << int(TStage::stPlayerDefends) << "Ход противника. Отбивайтесь..."
+            << "Беру" << true;
         QTest::newRow("computer takes") << int(TStage::stComputerTakes) << "Беру. Добавляйте..."
                                         << "Всё, нету..." << true;
     }

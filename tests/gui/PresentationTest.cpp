@@ -7,7 +7,7 @@
 #include "SyntheticDesign.h"
 #include "TablePicture.h"
 
-#include "../engine/Position.h"
+#include "Position.h"
 
 #include <QPainter>
 #include <QTest>

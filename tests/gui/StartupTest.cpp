@@ -33,8 +33,8 @@ class StartupTest : public QObject
 private slots:
     void initTestCase()
     {
-        if (!TMainWindowFixture::HaveDesigns())
-            QSKIP("the card designs are not built into this test");
+        QVERIFY2(
+            TMainWindowFixture::HaveDesigns(), "the card designs are not built into this test");
     }
 
     void startState_data()

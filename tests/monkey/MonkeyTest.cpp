@@ -64,8 +64,8 @@ class MonkeyTest : public QObject
 private slots:
     void initTestCase()
     {
-        if (!TMainWindowFixture::HaveDesigns())
-            QSKIP("the card designs are not built into this test");
+        QVERIFY2(
+            TMainWindowFixture::HaveDesigns(), "the card designs are not built into this test");
         QApplication::setQuitOnLastWindowClosed(false);
     }
 
@@ -95,7 +95,8 @@ private slots:
             log.push_back(QStringLiteral("%1: ").arg(step) + monkey.Step());
             if (log.size() > kLogLength)
                 log.pop_front();
-            const bool ended = (stageBefore != TStage::stIdle && window.Game().Stage() == TStage::stIdle)
+            const bool ended
+                = (stageBefore != TStage::stIdle && window.Game().Stage() == TStage::stIdle)
                 || window.State().Wins + window.State().Losses != scoreBefore;
             // A drawn game that ends on the first click of a double-click on the action button
             // and restarts on the second leaves neither the stage nor the score changed; the
