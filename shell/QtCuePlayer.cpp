@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QList>
 #include <QMediaDevices>
 #include <QPointer>
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 
 namespace {
 
@@ -76,6 +78,11 @@ TQtCuePlayer::Platform TQtCuePlayer::desktop()
     };
 }
 
+void TQtCuePlayer::standardError(const QString& line)
+{
+    std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+}
+
 TQtCuePlayer::TQtCuePlayer(Platform platform, QObject* parent)
     : QObject(parent)
     , m_platform(std::move(platform))
@@ -93,6 +100,8 @@ void TQtCuePlayer::Play(const QString& file, TCueMode mode)
     const QString path = QDir::current().absoluteFilePath(file);
     const WavInfo wav = WavInfo::fromFile(path);
     if (!wav.isPlayable() || wav.dataBytes() > kLargestDataBytes) {
+        if (!QFileInfo::exists(path))
+            reportMissing(path);
         m_platform.beep();
         return;
     }
@@ -102,6 +111,19 @@ void TQtCuePlayer::Play(const QString& file, TCueMode mode)
     startEffect(path);
     if (mode == TCueMode::Sync)
         waitForEnd(wav.durationMs());
+}
+
+// A game started from the wrong folder finds none of its cues: one line says where it looked, so
+// the beeps that stand in for them are not a mystery.
+void TQtCuePlayer::reportMissing(const QString& path)
+{
+    if (m_missingReported)
+        return;
+    m_missingReported = true;
+    m_platform.report(
+        QStringLiteral("talvei: no sound file %1 (the sounds are read from the folder "
+                       "the game is started in)")
+            .arg(QDir::toNativeSeparators(path)));
 }
 
 void TQtCuePlayer::stopCurrent()

@@ -29,7 +29,10 @@ public:
     {
         std::function<void()> beep;
         std::function<bool()> hasAudioOutput;
+        // One line for the player to read on standard error; tests catch it instead.
+        std::function<void(const QString& line)> report = standardError;
     };
+    static void standardError(const QString& line);
     static Platform desktop();
 
     explicit TQtCuePlayer(Platform platform = desktop(), QObject* parent = nullptr);
@@ -48,8 +51,10 @@ private:
     void stopCurrent();
     void startEffect(const QString& path);
     void waitForEnd(qint64 durationMs);
+    void reportMissing(const QString& path);
 
     Platform m_platform;
+    bool m_missingReported = false; // a missing cue file is reported once a run
     QSoundEffect* m_effect = nullptr; // child: the last cue, perhaps still playing
     QEventLoop* m_wait = nullptr; // the loop of a synchronous cue in progress
 };

@@ -49,11 +49,13 @@ private:
     QTemporaryDir m_dir;
     QString m_oldCurrent;
     int m_beeps = 0;
+    QStringList m_reports;
 };
 
 TQtCuePlayer::Platform QtCuePlayerTest::platform(bool hasOutput)
 {
-    return { [this] { ++m_beeps; }, [hasOutput] { return hasOutput; } };
+    return { [this] { ++m_beeps; }, [hasOutput] { return hasOutput; },
+        [this](const QString& line) { m_reports << line; } };
 }
 
 void QtCuePlayerTest::initTestCase()
@@ -116,9 +118,22 @@ void QtCuePlayerTest::beepsOnlyForUnplayableFile()
 
     for (TCueMode mode : { TCueMode::Async, TCueMode::Sync }) {
         m_beeps = 0;
+        m_reports.clear();
         TQtCuePlayer player(platform(false));
         player.Play(name, mode);
         QCOMPARE(m_beeps, beeps ? 1 : 0);
+        // Only a file that is not there is reported, once for the whole run, naming where it
+        // was looked for.
+        player.Play(name, mode);
+        player.Play(QStringLiteral("another-missing.wav"), mode);
+        if (content == "missing") {
+            QCOMPARE(m_reports.size(), 1);
+            QVERIFY2(m_reports[0].contains(QDir::toNativeSeparators(m_dir.path())),
+                qPrintable(m_reports[0]));
+        } else {
+            QCOMPARE(m_reports.size(), 1); // the other file's
+            QVERIFY(m_reports[0].contains(QStringLiteral("another-missing.wav")));
+        }
     }
 }
 
