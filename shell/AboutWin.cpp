@@ -1,11 +1,13 @@
 #include "AboutWin.h"
 
 #include "AboutSettings.h"
+#include "AppTitle.h"
 #include "Cursors.h"
 #include "ui_AboutFrm.h"
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QMessageBox>
 #include <QPainter>
 #include <QUrl>
 
@@ -52,8 +54,8 @@ void fitText(QLabel* label)
 
 TAboutFrm::TOpenUrl TAboutFrm::desktopOpener()
 {
-    // The desktop starts the browser on its own; whether it managed to is not our concern.
-    return [](const QUrl& url) { QDesktopServices::openUrl(url); };
+    // The desktop starts the browser on its own; it only says whether it found one to start.
+    return [](const QUrl& url) { return QDesktopServices::openUrl(url); };
 }
 
 void TAboutFrm::ShowModalFor(
@@ -132,7 +134,14 @@ void TAboutFrm::FormClick()
     close();
 }
 
+// Without a browser the player still gets the address, in a box of its own to copy it from.
 void TAboutFrm::SpeedButton1Click()
 {
-    m_openUrl(QUrl(QString::fromUtf8(AboutSettings::WebAddress)));
+    const QString address = QString::fromUtf8(AboutSettings::WebAddress);
+    if (m_openUrl(QUrl(address)))
+        return;
+    QMessageBox box(
+        QMessageBox::NoIcon, QString::fromUtf8(kAppTitle), address, QMessageBox::Ok, this);
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    box.exec();
 }

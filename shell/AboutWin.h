@@ -23,8 +23,9 @@ class TAboutFrm : public ModalToolWindow
 {
     Q_OBJECT
 public:
-    // Hands an address to the user's browser without waiting; tests replace it.
-    using TOpenUrl = std::function<void(const QUrl&)>;
+    // Hands an address to the user's browser without waiting; false when no browser could be
+    // started. Tests replace it.
+    using TOpenUrl = std::function<bool(const QUrl&)>;
     static TOpenUrl desktopOpener();
 
     // Creates the box, clicks, shows it modally centred on the screen, clicks again once it has

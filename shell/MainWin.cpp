@@ -12,6 +12,8 @@
 #include "ui_MainFrm.h"
 
 #include <QActionGroup>
+#include <QDebug>
+#include <QDir>
 #include <QLayout>
 #include <QMessageBox>
 
@@ -121,6 +123,10 @@ void TMainFrm::LoadDesk()
         return;
     }
     m_picture.SetDeskBitmap(QImage());
+    // The box names no folder; the line on standard error says where the tile was looked for.
+    qWarning().noquote() << QStringLiteral("talvei: no readable Desk.bmp in %1 (the table tile is "
+                                           "read from the folder the game is started in)")
+                                .arg(QDir::toNativeSeparators(QDir::currentPath()));
     QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(kAppTitle),
         QString::fromUtf8("Не найден рисунок фона - файл \"Desk.bmp\""), QMessageBox::Ok);
     box.exec();

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QAudioDevice>
+#include <QDebug>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -19,7 +20,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 
 namespace {
 
@@ -80,7 +80,7 @@ TQtCuePlayer::Platform TQtCuePlayer::desktop()
 
 void TQtCuePlayer::standardError(const QString& line)
 {
-    std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+    qWarning().noquote() << line;
 }
 
 TQtCuePlayer::TQtCuePlayer(Platform platform, QObject* parent)

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
@@ -49,6 +50,7 @@ private slots:
     void aboutBoxClosesOnlyOnItsUpperPart_data();
     void aboutBoxClosesOnlyOnItsUpperPart();
     void aboutBoxDrawsTheBackAsTheTableDoes();
+    void aboutBoxShowsTheAddressWhenNoBrowserStarts();
     void keysDoNotClose_data();
     void keysDoNotClose();
     void opensCentredOnTheScreen_data();
@@ -75,7 +77,12 @@ std::unique_ptr<ModalToolWindow> WindowsTest::makeWindow(const QByteArray& kind,
 {
     if (kind == "about") {
         return std::make_unique<TAboutFrm>(
-            m_back, [this](const QUrl& url) { m_opened.append(url); }, parent);
+            m_back,
+            [this](const QUrl& url) {
+                m_opened.append(url);
+                return true;
+            },
+            parent);
     }
     auto window = std::make_unique<TSbrosFrm>(parent);
     window->ShowDiscards(cardsFrom({ 7, 20 }));
@@ -192,7 +199,7 @@ void WindowsTest::aboutBoxClosesOnlyOnItsUpperPart()
 // The back at (5, 5), its key colour (the rounded corners, and one pixel inside) left on green.
 void WindowsTest::aboutBoxDrawsTheBackAsTheTableDoes()
 {
-    TAboutFrm box(m_back, [](const QUrl&) {});
+    TAboutFrm box(m_back, [](const QUrl&) { return true; });
     const QImage shown = box.grab().toImage().convertToFormat(QImage::Format_RGB32);
 
     QVERIFY(Synthetic::PictureAt(shown, 5, 5, m_back));
@@ -201,6 +208,24 @@ void WindowsTest::aboutBoxDrawsTheBackAsTheTableDoes()
     QCOMPARE(shown.pixelColor(5, 5 + kCardHeight - 1), kGreen);
     QCOMPARE(shown.pixelColor(5 + kCardWidth / 2, 5 + kCardHeight / 2), kGreen);
     QCOMPARE(shown.pixelColor(4, 50), kGreen);
+}
+
+// A desktop without a browser: the address comes in a box of its own, and the About box stays.
+void WindowsTest::aboutBoxShowsTheAddressWhenNoBrowserStarts()
+{
+    TAboutFrm box(m_back, [](const QUrl&) { return false; });
+    showAndWait(&box);
+    QString shown;
+    QTimer::singleShot(100, this, [&shown] {
+        if (auto* message = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            shown = message->windowTitle() + QStringLiteral(": ") + message->text();
+            message->accept();
+        }
+    });
+    QTest::mouseClick(box.windowHandle(), Qt::LeftButton, {}, QPoint(88 + 211 + 48, 80 + 75 + 11));
+    QTRY_COMPARE(
+        shown, QStringLiteral("Тальвеи ver.2: ") + QString::fromUtf8(AboutSettings::WebAddress));
+    QVERIFY(box.isVisible());
 }
 
 void WindowsTest::keysDoNotClose_data()

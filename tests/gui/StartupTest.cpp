@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -173,6 +174,11 @@ private slots:
     // then a playable window whose table stays plain green even with the coloured table ticked.
     void missingTile()
     {
+        // One line on standard error names the folder the tile was looked for in.
+        QTest::ignoreMessage(QtWarningMsg,
+            QRegularExpression(QStringLiteral("^talvei: no readable Desk\\.bmp in /.+ \\(the "
+                                              "table tile is read from the folder the game is "
+                                              "started in\\)$")));
         TMainWindowFixture fixture(false);
         QCOMPARE(fixture.messages,
             QStringList {
