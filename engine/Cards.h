@@ -33,12 +33,18 @@ constexpr TCardSet SuitCards(int suit)
     return TCardSet::fromMask(kHearts >> ((4 - suit) % 4));
 }
 
-// Whether the defending card beats the attacking card with the given trumps: a higher card of the
-// same suit, or a trump over a non-trump; a trump falls only to a higher trump.
+// Every card that beats the attacking card with the given trumps: a higher card of the same suit,
+// or a trump over a non-trump; a trump falls only to a higher trump.
+constexpr TCardSet CardsThatBeat(int attacker, TCardSet TrumpCards)
+{
+    const TCardSet higher = TCardSet::above(attacker);
+    if (TrumpCards.contains(attacker))
+        return TrumpCards & higher;
+    return (SuitCards(SuitOf(attacker)) & higher) | TrumpCards;
+}
+
+// Whether the defending card beats the attacking card: the same rule, asked of one card.
 constexpr bool Beats(int defender, int attacker, TCardSet TrumpCards)
 {
-    if (TrumpCards.contains(attacker))
-        return TrumpCards.contains(defender) && defender > attacker;
-    return (SuitOf(defender) == SuitOf(attacker) && defender > attacker)
-        || TrumpCards.contains(defender);
+    return CardsThatBeat(attacker, TrumpCards).contains(defender);
 }

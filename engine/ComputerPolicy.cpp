@@ -11,13 +11,19 @@
 
 using namespace std::string_view_literals;
 
-// The computer's cards that may join the bout: non-trumps of a rank already on the table.
-TCardSet TGame::CardsToAdd() const
+// Every card of a rank that lies on the table, laid by either side.
+TCardSet TGame::TableRanks() const
 {
     TCardSet ranks;
     for (int t = 1; t <= m_state.TableCount; ++t)
         ranks = ranks | SameRank(m_state.TableCards[t]);
-    return m_state.ComputerHand & ~m_state.TrumpCards & ranks;
+    return ranks;
+}
+
+// The computer's cards that may join the bout: non-trumps of a rank already on the table.
+TCardSet TGame::CardsToAdd() const
+{
+    return m_state.ComputerHand & ~m_state.TrumpCards & TableRanks();
 }
 
 void TGame::ComputerAttack()
@@ -61,7 +67,7 @@ void TGame::ComputerDefend()
     if (m_stage == TStage::stComputerTakes)
         return; // already taking: the card just lies on the table
     const TCardNo a = s.TableCards[s.TableCount];
-    const TCardSet higher = TCardSet::fromMask(~std::uint64_t(0) << a); // cards above a
+    const TCardSet higher = TCardSet::above(a);
     TCardNo c;
     if (s.TrumpCards.contains(a)) {
         c = (s.ComputerHand & s.TrumpCards & higher).lowest();

@@ -33,6 +33,10 @@ public:
     // The action button: "Старт", "Бито", "Беру" or "Всё, нету..." by the stage.
     void OkBtnClick();
 
+    // The cards of the player's hand that PlayCard would take at this moment; empty in stIdle.
+    // PlayCard asks exactly this, so the two never disagree.
+    TCardSet LegalCards() const;
+
     const TGameState& State() const { return m_state; }
     TStage Stage() const { return m_stage; }
     // Whether the action button can be pressed: hidden while the player's attack has no card yet.
@@ -70,12 +74,12 @@ private:
     void FinishDefence();
     void PutPlayerCard(TCardNo card);
     void ShowOkButton();
-    bool AttackingCardAllowed(TCardNo card) const;
     void ClickSound();
     void Cue(std::string_view file, TCueMode mode);
     void RefillFromDeck(TCardSet& hand, std::uint8_t& count, bool repaintEach);
     void TakeTable(TCardSet& hand, std::uint8_t& count);
     void LayOnTable(TCardSet& hand, std::uint8_t& count, TCardNo card);
+    TCardSet TableRanks() const;
     TCardSet CardsToAdd() const;
 
     IRandomSource& m_random;
