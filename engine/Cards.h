@@ -25,6 +25,16 @@ constexpr TCardSet SameRank(int card)
     return TCardSet::fromMask(std::uint64_t(0xF) << (4 * RankOf(card)));
 }
 
+// Every card of a rank that has a member in the set: SameRank of each member, joined.
+constexpr TCardSet SameRanks(TCardSet cards)
+{
+    // A rank is one nibble of the mask (cards 4r + 1 .. 4r + 4 at bits 4r .. 4r + 3): fold each
+    // nibble onto its lowest bit, then fill the nibbles that have it.
+    const std::uint64_t m = cards.mask();
+    const std::uint64_t ranks = (m | m >> 1 | m >> 2 | m >> 3) & 0x111111111ULL;
+    return TCardSet::fromMask(ranks * 0xF);
+}
+
 // The nine cards of one suit.
 constexpr TCardSet SuitCards(int suit)
 {

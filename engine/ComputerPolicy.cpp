@@ -11,15 +11,6 @@
 
 using namespace std::string_view_literals;
 
-// Every card of a rank that lies on the table, laid by either side.
-TCardSet TGame::TableRanks() const
-{
-    TCardSet ranks;
-    for (int t = 1; t <= m_state.TableCount; ++t)
-        ranks = ranks | SameRank(m_state.TableCards[t]);
-    return ranks;
-}
-
 // The computer's cards that may join the bout: non-trumps of a rank already on the table.
 TCardSet TGame::CardsToAdd() const
 {
@@ -88,10 +79,8 @@ void TGame::ComputerDefend()
 // the cue, so nothing is repainted in between.
 void TGame::TakeTable(TCardSet& hand, std::uint8_t& count)
 {
-    for (int i = 1; i <= m_state.TableCount; ++i) {
-        hand.add(m_state.TableCards[i]);
-        ++count;
-    }
+    hand = hand | m_tableSet;
+    count = std::uint8_t(count + m_state.TableCount);
 }
 
 void TGame::PlayerTakes()
@@ -106,7 +95,7 @@ void TGame::PlayerTakes()
     }
     TakeTable(s.PlayerHand, s.PlayerCount);
     Cue("Comp.wav"sv, TCueMode::Sync);
-    s.TableCount = 0;
+    ClearTable();
     if (EndBout(true))
         ComputerAttack();
 }
@@ -116,7 +105,7 @@ void TGame::ComputerTakes()
     TGameState& s = m_state;
     TakeTable(s.ComputerHand, s.ComputerCount);
     Cue("You.wav"sv, TCueMode::Sync);
-    s.TableCount = 0;
+    ClearTable();
     if (EndBout(false))
         SetStage(TStage::stPlayerAttacks);
 }

@@ -27,7 +27,7 @@ bool TGame::DealCards()
     s.DeckCount = 24;
     s.PlayerCount = 6;
     s.ComputerCount = 6;
-    s.TableCount = 0;
+    ClearTable();
     s.PlayerHand = {};
     s.ComputerHand = {};
     s.Discards = {};

@@ -73,14 +73,6 @@ void TGame::ShowOkButton()
     m_observer.ShowOkButton();
 }
 
-// A card leaves a hand for the table; the count beside the hand follows in the same step.
-void TGame::LayOnTable(TCardSet& hand, std::uint8_t& count, TCardNo card)
-{
-    hand.remove(card);
-    --count;
-    m_state.TableCards[++m_state.TableCount] = card;
-}
-
 void TGame::PutPlayerCard(TCardNo card)
 {
     LayOnTable(m_state.PlayerHand, m_state.PlayerCount, card);

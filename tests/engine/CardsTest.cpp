@@ -107,6 +107,24 @@ TEST(Cards, CardsThatBeatHoldsExactlyTheBeatingCards)
     }
 }
 
+// SameRanks of a set is SameRank of each member joined, for sets of every size.
+TEST(Cards, SameRanksJoinsTheRanksOfTheMembers)
+{
+    EXPECT_EQ(SameRanks(TCardSet()), TCardSet());
+    EXPECT_EQ(SameRanks(TCardSet::all()), TCardSet::all());
+    std::uint64_t x = 0x9E3779B97F4A7C15ULL; // a fixed walk through many masks
+    for (int round = 0; round < 5000; ++round) {
+        x ^= x << 13;
+        x ^= x >> 7;
+        x ^= x << 17;
+        const TCardSet cards = TCardSet::fromMask(x & (x >> (round % 5 * 7)));
+        TCardSet joined;
+        for (TCardNo c : cards)
+            joined = joined | SameRank(c);
+        ASSERT_EQ(SameRanks(cards), joined) << "mask " << cards.mask();
+    }
+}
+
 TEST(CardSet, AboveHoldsTheHigherNumbers)
 {
     EXPECT_EQ(TCardSet::above(0), TCardSet::all());
