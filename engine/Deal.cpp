@@ -17,9 +17,12 @@ bool TGame::DealCards()
     for (int i = 1; i <= 36; ++i)
         s.Deck[i] = TCardNo(i);
     // For k = 36 down to 1 a card picked from positions 1..k moves to k and the cards above the
-    // pick close the gap: every order equally likely, positions above k final.
+    // pick close the gap: every order equally likely, positions above k final. The draws come
+    // all 36 in one call: picks[36 - k] is the one from 0..k-1.
+    std::array<std::uint8_t, 36> picks;
+    m_random.ShufflePicks(picks);
     for (int k = 36; k >= 1; --k) {
-        const int p = int(m_random.Below(std::uint32_t(k))) + 1;
+        const int p = picks[std::size_t(36 - k)] + 1;
         const TCardNo picked = s.Deck[p];
         std::memmove(&s.Deck[p], &s.Deck[p + 1], std::size_t(k - p));
         s.Deck[k] = picked;
