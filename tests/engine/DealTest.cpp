@@ -63,6 +63,25 @@ TEST(Deal, ShuffleMovesThePickedCardToTheTopOfTheUnsettledPart)
     EXPECT_EQ(Shuffled(once), expected);
 }
 
+// The shuffle against the rule written out with a plain vector, for many pick sequences.
+TEST(Deal, ShuffleTakesOutEachPickAndClosesTheGap)
+{
+    std::mt19937_64 numbers(2024);
+    for (int round = 0; round < 2000; ++round) {
+        std::deque<std::uint32_t> picks;
+        std::vector<int> expected(36);
+        std::iota(expected.begin(), expected.end(), 1);
+        for (std::uint32_t k = 36; k >= 1; --k) {
+            const std::uint32_t p = std::uint32_t(numbers() % k); // 0-based
+            picks.push_back(p);
+            const int card = expected[p];
+            expected.erase(expected.begin() + p);
+            expected.insert(expected.begin() + (k - 1), card);
+        }
+        ASSERT_EQ(Shuffled(picks), expected) << "round " << round;
+    }
+}
+
 // The generator and the shuffle together, pinned: a change here changes every seeded game.
 TEST(Deal, SeededDealsArePinned)
 {
