@@ -1,13 +1,32 @@
-// Whole games of the lowest-card player against the computer, with nothing drawn and nothing
-// heard. Run: build/default/bench/engine_bench --benchmark_filter=SelfPlay
+// Whole games against the computer, with nothing drawn and nothing heard: the lowest-legal-card
+// player (SelfPlayGames) and a player of random legal moves (SelfPlayRandomMoves).
+// Run: build/default/bench/engine_bench --benchmark_filter=SelfPlay
+//
+// For an instruction count, "--games N" plays exactly N games of the lowest-legal-card player from
+// seed 1 and no benchmark:
+//   valgrind --tool=callgrind build/default/bench/engine_bench --games 100000
+// and the count per game is the difference to "--games 0", divided by N. "--random-games N" does
+// the same with the player of random legal moves.
 #include "Game.h"
 #include "Mt64Random.h"
 #include "SelfPlay.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+#include <cstring>
+
 namespace {
 
+void Report(benchmark::State& state, long long commands)
+{
+    state.SetItemsProcessed(state.iterations());
+    state.counters["games/s"]
+        = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["commands/game"] = double(commands) / double(state.iterations());
+}
+
+// The lowest legal card, else the button.
 void SelfPlayGames(benchmark::State& state)
 {
     TMt64Random random(1);
@@ -16,12 +35,24 @@ void SelfPlayGames(benchmark::State& state)
     long long commands = 0;
     for (auto _ : state)
         commands += PlayLowestCardGame(game);
-    state.SetItemsProcessed(state.iterations());
-    state.counters["games/s"]
-        = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["commands/game"] = double(commands) / double(state.iterations());
+    Report(state, commands);
 }
 BENCHMARK(SelfPlayGames);
+
+// A uniformly random legal move: longer games, and the stages and branches in a less regular
+// order.
+void SelfPlayRandomMoves(benchmark::State& state)
+{
+    TMt64Random random(1);
+    TMt64Random choices(2);
+    TNullObserver none;
+    TGame game(random, none);
+    long long commands = 0;
+    for (auto _ : state)
+        commands += PlayRandomMoveGame(game, choices);
+    Report(state, commands);
+}
+BENCHMARK(SelfPlayRandomMoves);
 
 void DealOnly(benchmark::State& state)
 {
@@ -35,4 +66,25 @@ BENCHMARK(DealOnly);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    const bool lowest = argc == 3 && std::strcmp(argv[1], "--games") == 0;
+    const bool randomMoves = argc == 3 && std::strcmp(argv[1], "--random-games") == 0;
+    if (lowest || randomMoves) {
+        TMt64Random random(1);
+        TMt64Random choices(2);
+        TNullObserver none;
+        TGame game(random, none);
+        const long games = std::atol(argv[2]);
+        long long commands = 0;
+        for (long g = 0; g < games; ++g)
+            commands += lowest ? PlayLowestCardGame(game) : PlayRandomMoveGame(game, choices);
+        return commands < games ? 1 : 0; // uses the result, so that nothing is optimised away
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

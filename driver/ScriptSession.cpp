@@ -118,6 +118,7 @@ std::string StateJson(const TGame& game)
     AppendField(out, "attacksLeft", s.AttacksLeft);
     AppendField(out, "wins", s.Wins);
     AppendField(out, "losses", s.Losses);
+    AppendSet(out, "legal", game.LegalCards());
     out += '}';
     return out;
 }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "Game.h"
+#include "RandomSource.h"
+
+#include <iterator>
 
 // The simplest player there is: the lowest card the rules take, else the action button. Plays
 // one whole game from the deal to its end and gives the number of commands it took.
@@ -9,13 +12,31 @@ inline int PlayLowestCardGame(TGame& game)
     game.NewGame();
     int commands = 1;
     while (game.Stage() != TStage::stIdle) {
-        bool played = false;
-        for (TCardNo card : game.State().PlayerHand)
-            if (game.PlayCard(card)) {
-                played = true;
-                break;
-            }
-        if (!played)
+        const TCardNo card = game.LegalCards().lowest();
+        if (card != 0)
+            game.PlayCard(card);
+        else
+            game.OkBtnClick();
+        ++commands;
+    }
+    return commands;
+}
+
+// A less regular player: each move is drawn uniformly from the legal ones, every card the rules
+// take and the action button while it is shown. Its choices come from a source of its own, so
+// the deals are still those of the game's generator. Plays one whole game, as above.
+inline int PlayRandomMoveGame(TGame& game, IRandomSource& choices)
+{
+    game.NewGame();
+    int commands = 1;
+    while (game.Stage() != TStage::stIdle) {
+        const TCardSet legal = game.LegalCards();
+        const int cards = legal.count();
+        const int moves = cards + (game.OkBtnVisible() ? 1 : 0);
+        const int pick = int(choices.Below(std::uint32_t(moves)));
+        if (pick < cards)
+            game.PlayCard(*std::next(legal.begin(), pick));
+        else
             game.OkBtnClick();
         ++commands;
     }

@@ -1,6 +1,8 @@
 #include "Game.h"
 
-#include <string>
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <string_view>
 
 using namespace std::string_view_literals;
@@ -22,10 +24,19 @@ constexpr TStageTexts kStageTexts[] = {
 
 constexpr int kHandSize = 6;
 
-std::string ScoreCaption(std::int32_t wins, std::int32_t losses)
+// The caption with the score, written into the caller's buffer (no allocation at the end of
+// every game). The text takes 48 bytes, and each number at most 11.
+using TCaptionBuffer = std::array<char, 80>;
+std::string_view ScoreCaption(std::int32_t wins, std::int32_t losses, TCaptionBuffer& buffer)
 {
-    return "Игра в \"Тальвеи\" ver.2.5 Счёт - " + std::to_string(wins) + ':'
-        + std::to_string(losses);
+    constexpr std::string_view kText = "Игра в \"Тальвеи\" ver.2.5 Счёт - "sv;
+    constexpr int kNumber = 11; // "-2147483648"
+    static_assert(kText.size() + 2 * kNumber + 1 <= std::tuple_size_v<TCaptionBuffer>);
+    char* out = std::copy(kText.begin(), kText.end(), buffer.data());
+    out = std::to_chars(out, out + kNumber, wins).ptr;
+    *out++ = ':';
+    out = std::to_chars(out, out + kNumber, losses).ptr;
+    return { buffer.data(), std::size_t(out - buffer.data()) };
 }
 
 } // namespace
@@ -46,9 +57,8 @@ void TGame::SetStage(TStage stage)
 bool TGame::EndBout(bool ComputerAttacked)
 {
     TGameState& s = m_state;
-    for (int i = 1; i <= s.TableCount; ++i)
-        s.Discards.add(s.TableCards[i]);
-    s.TableCount = 0;
+    s.Discards = s.Discards | m_tableSet;
+    ClearTable();
 
     if (ComputerAttacked) {
         ComputerDraws();
@@ -117,7 +127,8 @@ void TGame::GameOver()
     m_observer.ShowTable();
     SetStage(TStage::stIdle);
 
-    m_observer.SetCaption(ScoreCaption(s.Wins, s.Losses));
+    TCaptionBuffer caption;
+    m_observer.SetCaption(ScoreCaption(s.Wins, s.Losses, caption));
 
     constexpr std::string_view kEndCues[] = { "Snd01.wav"sv, "Snd02.wav"sv, "Snd03.wav"sv };
     Cue(kEndCues[result - 1], TCueMode::Async);

@@ -19,6 +19,8 @@ public:
 
     static constexpr TCardSet fromMask(std::uint64_t mask) { return TCardSet(mask & kAllCards); }
     static constexpr TCardSet all() { return TCardSet(kAllCards); }
+    // The cards numbered above the given one (every card for 0): within one suit, the higher cards.
+    static constexpr TCardSet above(int card) { return fromMask(~std::uint64_t(0) << card); }
 
     constexpr bool contains(int card) const
     {

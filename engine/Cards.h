@@ -25,6 +25,16 @@ constexpr TCardSet SameRank(int card)
     return TCardSet::fromMask(std::uint64_t(0xF) << (4 * RankOf(card)));
 }
 
+// Every card of a rank that has a member in the set: SameRank of each member, joined.
+constexpr TCardSet SameRanks(TCardSet cards)
+{
+    // A rank is one nibble of the mask (cards 4r + 1 .. 4r + 4 at bits 4r .. 4r + 3): fold each
+    // nibble onto its lowest bit, then fill the nibbles that have it.
+    const std::uint64_t m = cards.mask();
+    const std::uint64_t ranks = (m | m >> 1 | m >> 2 | m >> 3) & 0x111111111ULL;
+    return TCardSet::fromMask(ranks * 0xF);
+}
+
 // The nine cards of one suit.
 constexpr TCardSet SuitCards(int suit)
 {
@@ -33,12 +43,18 @@ constexpr TCardSet SuitCards(int suit)
     return TCardSet::fromMask(kHearts >> ((4 - suit) % 4));
 }
 
-// Whether the defending card beats the attacking card with the given trumps: a higher card of the
-// same suit, or a trump over a non-trump; a trump falls only to a higher trump.
+// Every card that beats the attacking card with the given trumps: a higher card of the same suit,
+// or a trump over a non-trump; a trump falls only to a higher trump.
+constexpr TCardSet CardsThatBeat(int attacker, TCardSet TrumpCards)
+{
+    const TCardSet higher = TCardSet::above(attacker);
+    if (TrumpCards.contains(attacker))
+        return TrumpCards & higher;
+    return (SuitCards(SuitOf(attacker)) & higher) | TrumpCards;
+}
+
+// Whether the defending card beats the attacking card: the same rule, asked of one card.
 constexpr bool Beats(int defender, int attacker, TCardSet TrumpCards)
 {
-    if (TrumpCards.contains(attacker))
-        return TrumpCards.contains(defender) && defender > attacker;
-    return (SuitOf(defender) == SuitOf(attacker) && defender > attacker)
-        || TrumpCards.contains(defender);
+    return CardsThatBeat(attacker, TrumpCards).contains(defender);
 }

@@ -14,10 +14,7 @@ using namespace std::string_view_literals;
 // The computer's cards that may join the bout: non-trumps of a rank already on the table.
 TCardSet TGame::CardsToAdd() const
 {
-    TCardSet ranks;
-    for (int t = 1; t <= m_state.TableCount; ++t)
-        ranks = ranks | SameRank(m_state.TableCards[t]);
-    return m_state.ComputerHand & ~m_state.TrumpCards & ranks;
+    return m_state.ComputerHand & ~m_state.TrumpCards & TableRanks();
 }
 
 void TGame::ComputerAttack()
@@ -61,7 +58,7 @@ void TGame::ComputerDefend()
     if (m_stage == TStage::stComputerTakes)
         return; // already taking: the card just lies on the table
     const TCardNo a = s.TableCards[s.TableCount];
-    const TCardSet higher = TCardSet::fromMask(~std::uint64_t(0) << a); // cards above a
+    const TCardSet higher = TCardSet::above(a);
     TCardNo c;
     if (s.TrumpCards.contains(a)) {
         c = (s.ComputerHand & s.TrumpCards & higher).lowest();
@@ -82,10 +79,8 @@ void TGame::ComputerDefend()
 // the cue, so nothing is repainted in between.
 void TGame::TakeTable(TCardSet& hand, std::uint8_t& count)
 {
-    for (int i = 1; i <= m_state.TableCount; ++i) {
-        hand.add(m_state.TableCards[i]);
-        ++count;
-    }
+    hand = hand | m_tableSet;
+    count = std::uint8_t(count + m_state.TableCount);
 }
 
 void TGame::PlayerTakes()
@@ -100,7 +95,7 @@ void TGame::PlayerTakes()
     }
     TakeTable(s.PlayerHand, s.PlayerCount);
     Cue("Comp.wav"sv, TCueMode::Sync);
-    s.TableCount = 0;
+    ClearTable();
     if (EndBout(true))
         ComputerAttack();
 }
@@ -110,7 +105,7 @@ void TGame::ComputerTakes()
     TGameState& s = m_state;
     TakeTable(s.ComputerHand, s.ComputerCount);
     Cue("You.wav"sv, TCueMode::Sync);
-    s.TableCount = 0;
+    ClearTable();
     if (EndBout(false))
         SetStage(TStage::stPlayerAttacks);
 }

@@ -2,6 +2,43 @@
 
 #include <cstring>
 
+namespace {
+
+// Sixteen bytes worked on at once (a GCC and Clang vector type; plain SSE2 instructions on x86-64).
+__extension__ typedef std::uint8_t TBytes16 __attribute__((vector_size(16)));
+
+// The shuffle: for k = 36 down to 1 the card at position p = picks[36 - k] + 1 of positions 1..k
+// is taken out, the cards above it close the gap, and it goes to position k, where it stays.
+// Every order is equally likely.
+//
+// Moving the cards in memory makes every step wait for the last one's writes, so the order is
+// worked out from the picks instead. Positions 1..k always hold the cards still to be placed in
+// ascending order (the deck starts sorted and closing a gap keeps the order), so step k places
+// the p-th lowest of them. Walked backwards, k = 1 up to 36, step k brings its card back among
+// those placed at positions 1..k - 1 as the p-th lowest: the rank of each card already there that
+// is p or more goes up by one, and position k gets rank p. After step 36 every card is ranked
+// among all 36, and its rank is its number. The ranks of positions 1..48 are the bytes of three
+// vectors, so a step is a few vector operations.
+void Shuffle(const std::array<std::uint8_t, 36>& picks, std::array<TCardNo, 37>& deck)
+{
+    const TBytes16 lane0 = { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15 };
+    const TBytes16 lane1 = lane0 + 16, lane2 = lane0 + 32; // position - 1 of each byte
+    TBytes16 rank0 = {}, rank1 = {}, rank2 = {}; // 0: no card yet (below every rank p >= 1)
+    for (int k = 1; k <= 36; ++k) {
+        const std::uint8_t p = std::uint8_t(picks[std::size_t(36 - k)] + 1);
+        const std::uint8_t at = std::uint8_t(k - 1);
+        // A comparison gives -1 in every byte where it holds: subtracting it adds one.
+        rank0 = rank0 - (TBytes16)(rank0 >= p) + ((TBytes16)(lane0 == at) & p);
+        rank1 = rank1 - (TBytes16)(rank1 >= p) + ((TBytes16)(lane1 == at) & p);
+        rank2 = rank2 - (TBytes16)(rank2 >= p) + ((TBytes16)(lane2 == at) & p);
+    }
+    std::memcpy(&deck[1], &rank0, 16);
+    std::memcpy(&deck[17], &rank1, 16);
+    std::memcpy(&deck[33], &rank2, 4);
+}
+
+} // namespace
+
 void TGame::NewGame()
 {
     const TCommandEnd check { *this };
@@ -14,20 +51,14 @@ void TGame::NewGame()
 bool TGame::DealCards()
 {
     TGameState& s = m_state;
-    for (int i = 1; i <= 36; ++i)
-        s.Deck[i] = TCardNo(i);
-    // For k = 36 down to 1 a card picked from positions 1..k moves to k and the cards above the
-    // pick close the gap: every order equally likely, positions above k final.
-    for (int k = 36; k >= 1; --k) {
-        const int p = int(m_random.Below(std::uint32_t(k))) + 1;
-        const TCardNo picked = s.Deck[p];
-        std::memmove(&s.Deck[p], &s.Deck[p + 1], std::size_t(k - p));
-        s.Deck[k] = picked;
-    }
+    // The shuffle's draws, all 36 in one call: picks[36 - k] is the one from 0..k-1.
+    std::array<std::uint8_t, 36> picks;
+    m_random.ShufflePicks(picks);
+    Shuffle(picks, s.Deck);
     s.DeckCount = 24;
     s.PlayerCount = 6;
     s.ComputerCount = 6;
-    s.TableCount = 0;
+    ClearTable();
     s.PlayerHand = {};
     s.ComputerHand = {};
     s.Discards = {};

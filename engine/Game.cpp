@@ -1,8 +1,7 @@
 #include "Game.h"
 
+#include <algorithm>
 #include <cassert>
-
-using namespace std::string_view_literals;
 
 TGame::TGame(IRandomSource& random, IGameObserver& observer)
     : m_random(random)
@@ -14,18 +13,9 @@ void TGame::SetPosition(const TGameState& state, TStage stage)
     m_state = state;
     m_stage = stage;
     m_okVisible = stage != TStage::stPlayerAttacks || state.TableCount > 0;
-}
-
-void TGame::ClickSound()
-{
-    if (SoundOn)
-        m_observer.PlayCue("Click.wav"sv, TCueMode::Async);
-}
-
-void TGame::Cue(std::string_view file, TCueMode mode)
-{
-    if (SoundOn)
-        m_observer.PlayCue(file, mode);
+    m_tableSet = {};
+    for (int i = 1; i <= std::min<int>(state.TableCount, 36); ++i)
+        m_tableSet.add(state.TableCards[i]);
 }
 
 bool TGame::isConsistent() const
@@ -39,12 +29,17 @@ bool TGame::isConsistent() const
         return s.DeckCount == 0 && s.TableCount == 0 && s.PlayerCount == 0 && s.ComputerCount == 0
             && s.Discards.empty() && s.TrumpCards.empty();
 
-    // Every card exactly once over the five places.
+    // Every card exactly once over the five places; the table's set holds the table's cards.
     int seen[37] = {};
     for (int i = 1; i <= s.DeckCount; ++i)
         ++seen[s.Deck[i]];
-    for (int i = 1; i <= s.TableCount; ++i)
+    TCardSet onTable;
+    for (int i = 1; i <= s.TableCount; ++i) {
         ++seen[s.TableCards[i]];
+        onTable.add(s.TableCards[i]);
+    }
+    if (onTable != m_tableSet)
+        return false;
     for (TCardSet set : { s.PlayerHand, s.ComputerHand, s.Discards })
         for (TCardNo c : set)
             ++seen[c];

@@ -7,6 +7,7 @@
 
 #include <cassert>
 #include <cstdint>
+#include <string_view>
 
 // One game of Тальвеи against the computer, and the score of the run. Three commands drive it:
 // NewGame (the deal and the first move), PlayCard (what a second click on a lifted card does) and
@@ -32,6 +33,10 @@ public:
     bool PlayCard(int n);
     // The action button: "Старт", "Бито", "Беру" or "Всё, нету..." by the stage.
     void OkBtnClick();
+
+    // The cards of the player's hand that PlayCard would take at this moment; empty in stIdle.
+    // PlayCard asks exactly this, so the two never disagree.
+    TCardSet LegalCards() const;
 
     const TGameState& State() const { return m_state; }
     TStage Stage() const { return m_stage; }
@@ -70,12 +75,13 @@ private:
     void FinishDefence();
     void PutPlayerCard(TCardNo card);
     void ShowOkButton();
-    bool AttackingCardAllowed(TCardNo card) const;
     void ClickSound();
     void Cue(std::string_view file, TCueMode mode);
     void RefillFromDeck(TCardSet& hand, std::uint8_t& count, bool repaintEach);
     void TakeTable(TCardSet& hand, std::uint8_t& count);
     void LayOnTable(TCardSet& hand, std::uint8_t& count, TCardNo card);
+    void ClearTable();
+    TCardSet TableRanks() const;
     TCardSet CardsToAdd() const;
 
     IRandomSource& m_random;
@@ -83,4 +89,42 @@ private:
     TGameState m_state;
     TStage m_stage = TStage::stIdle;
     bool m_okVisible = true;
+    // TableCards[1..TableCount] as a set, kept beside the array as the counts are kept beside the
+    // hands: the rank rule, the discarding and the taking read the table at once from it.
+    TCardSet m_tableSet;
 };
+
+// The small steps that the files of the rules share, here so that every caller inlines them.
+
+inline void TGame::ClickSound()
+{
+    if (SoundOn)
+        m_observer.PlayCue("Click.wav", TCueMode::Async);
+}
+
+inline void TGame::Cue(std::string_view file, TCueMode mode)
+{
+    if (SoundOn)
+        m_observer.PlayCue(file, mode);
+}
+
+// A card leaves a hand for the table; the count beside the hand follows in the same step.
+inline void TGame::LayOnTable(TCardSet& hand, std::uint8_t& count, TCardNo card)
+{
+    hand.remove(card);
+    --count;
+    m_state.TableCards[++m_state.TableCount] = card;
+    m_tableSet.add(card);
+}
+
+inline void TGame::ClearTable()
+{
+    m_state.TableCount = 0;
+    m_tableSet = {};
+}
+
+// Every card of a rank that lies on the table, laid by either side.
+inline TCardSet TGame::TableRanks() const
+{
+    return SameRanks(m_tableSet);
+}

@@ -26,64 +26,51 @@ void TGame::OkBtnClick()
     }
 }
 
-// An attacking card is free on an empty table; after that its rank must already lie there
-// (attacking cards, beating cards and cards added all count).
-bool TGame::AttackingCardAllowed(TCardNo card) const
+// The rule of the stage, for every card of the hand at once. Attacking (also while the computer
+// takes), any card goes on an empty table; after that its rank must already lie there (attacking
+// cards, beating cards and cards added all count). Defending, the card must beat the last card
+// laid. With no game running nothing can be played.
+TCardSet TGame::LegalCards() const
 {
-    if (m_state.TableCount == 0)
-        return true;
-    const TCardSet rank = SameRank(card);
-    for (int j = 1; j <= m_state.TableCount; ++j)
-        if (rank.contains(m_state.TableCards[j]))
-            return true;
-    return false;
+    const TGameState& s = m_state;
+    switch (m_stage) {
+    case TStage::stPlayerAttacks:
+    case TStage::stComputerTakes:
+        return s.TableCount == 0 ? s.PlayerHand : s.PlayerHand & TableRanks();
+    case TStage::stPlayerDefends:
+        return s.PlayerHand & CardsThatBeat(s.TableCards[s.TableCount], s.TrumpCards);
+    default:
+        return {};
+    }
 }
 
 bool TGame::PlayCard(int n)
 {
     const TCommandEnd check { *this };
-    if (!m_state.PlayerHand.contains(n))
+    if (!LegalCards().contains(n))
         return false;
     const TCardNo card = TCardNo(n);
-    switch (m_stage) {
-    case TStage::stPlayerAttacks:
-    case TStage::stComputerTakes: {
-        if (!AttackingCardAllowed(card))
-            return false;
-        const bool firstCard = m_state.TableCount == 0;
-        PutPlayerCard(card);
-        ComputerDefend();
-        if (firstCard)
-            ShowOkButton();
-        // The player may lay no more: the button presses itself, and acts on the stage the
-        // computer's answer has left ("Бито" or "Всё, нету...").
-        if (m_state.AttacksLeft == 0 || m_state.PlayerCount == 0)
-            OkBtnClick();
-        return true;
-    }
-    case TStage::stPlayerDefends:
-        if (!Beats(card, m_state.TableCards[m_state.TableCount], m_state.TrumpCards))
-            return false;
+    if (m_stage == TStage::stPlayerDefends) {
         PutPlayerCard(card);
         ComputerAttack();
         return true;
-    default:
-        return false;
     }
+    const bool firstCard = m_state.TableCount == 0;
+    PutPlayerCard(card);
+    ComputerDefend();
+    if (firstCard)
+        ShowOkButton();
+    // The player may lay no more: the button presses itself, and acts on the stage the computer's
+    // answer has left ("Бито" or "Всё, нету...").
+    if (m_state.AttacksLeft == 0 || m_state.PlayerCount == 0)
+        OkBtnClick();
+    return true;
 }
 
 void TGame::ShowOkButton()
 {
     m_okVisible = true;
     m_observer.ShowOkButton();
-}
-
-// A card leaves a hand for the table; the count beside the hand follows in the same step.
-void TGame::LayOnTable(TCardSet& hand, std::uint8_t& count, TCardNo card)
-{
-    hand.remove(card);
-    --count;
-    m_state.TableCards[++m_state.TableCount] = card;
 }
 
 void TGame::PutPlayerCard(TCardNo card)

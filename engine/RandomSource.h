@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 // A uniform source of whole numbers 0..k-1, injected into the deal so that games can be replayed.
@@ -9,4 +10,12 @@ public:
     virtual ~IRandomSource() = default;
     // A number in 0..k-1; k is at least 1.
     virtual std::uint32_t Below(std::uint32_t k) = 0;
+
+    // The deal's 36 draws in one call: picks[i] = Below(36 - i), in that order (k = 36 down to 1).
+    // A source may answer faster than 36 calls, but never with other numbers.
+    virtual void ShufflePicks(std::array<std::uint8_t, 36>& picks)
+    {
+        for (std::uint32_t i = 0; i < 36; ++i)
+            picks[i] = std::uint8_t(Below(36 - i));
+    }
 };

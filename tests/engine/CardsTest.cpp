@@ -88,6 +88,51 @@ TEST(Cards, NoCardBeatsItselfAndNoTwoCardsBeatEachOther)
         }
 }
 
+// The set of beating cards against the rule written out card by card, for every trump suit and
+// every pair of cards.
+TEST(Cards, CardsThatBeatHoldsExactlyTheBeatingCards)
+{
+    for (int suit = 0; suit < 4; ++suit) {
+        const TCardSet trumps = SuitCards(suit);
+        for (int a = 1; a <= 36; ++a) {
+            const TCardSet beaters = CardsThatBeat(a, trumps);
+            for (int d = 1; d <= 36; ++d) {
+                const bool sameSuitHigher = SuitOf(d) == SuitOf(a) && d > a;
+                const bool rule = trumps.contains(a) ? trumps.contains(d) && d > a
+                                                     : sameSuitHigher || trumps.contains(d);
+                ASSERT_EQ(beaters.contains(d), rule)
+                    << d << " against " << a << ", trumps " << suit;
+            }
+        }
+    }
+}
+
+// SameRanks of a set is SameRank of each member joined, for sets of every size.
+TEST(Cards, SameRanksJoinsTheRanksOfTheMembers)
+{
+    EXPECT_EQ(SameRanks(TCardSet()), TCardSet());
+    EXPECT_EQ(SameRanks(TCardSet::all()), TCardSet::all());
+    std::uint64_t x = 0x9E3779B97F4A7C15ULL; // a fixed walk through many masks
+    for (int round = 0; round < 5000; ++round) {
+        x ^= x << 13;
+        x ^= x >> 7;
+        x ^= x << 17;
+        const TCardSet cards = TCardSet::fromMask(x & (x >> (round % 5 * 7)));
+        TCardSet joined;
+        for (TCardNo c : cards)
+            joined = joined | SameRank(c);
+        ASSERT_EQ(SameRanks(cards), joined) << "mask " << cards.mask();
+    }
+}
+
+TEST(CardSet, AboveHoldsTheHigherNumbers)
+{
+    EXPECT_EQ(TCardSet::above(0), TCardSet::all());
+    EXPECT_EQ(TCardSet::above(36), TCardSet());
+    EXPECT_EQ(TCardSet::above(34).lowest(), 35);
+    EXPECT_EQ(TCardSet::above(34).count(), 2);
+}
+
 TEST(CardSet, NumbersOutsideTheDeckAreNeverMembers)
 {
     TCardSet set = TCardSet::all();

@@ -4,6 +4,7 @@
 #include <array>
 #include <deque>
 #include <numeric>
+#include <random>
 
 namespace {
 
@@ -60,6 +61,25 @@ TEST(Deal, ShuffleMovesThePickedCardToTheTopOfTheUnsettledPart)
     std::vector<int> expected(identity.begin() + 1, identity.end());
     expected.push_back(1);
     EXPECT_EQ(Shuffled(once), expected);
+}
+
+// The shuffle against the rule written out with a plain vector, for many pick sequences.
+TEST(Deal, ShuffleTakesOutEachPickAndClosesTheGap)
+{
+    std::mt19937_64 numbers(2024);
+    for (int round = 0; round < 2000; ++round) {
+        std::deque<std::uint32_t> picks;
+        std::vector<int> expected(36);
+        std::iota(expected.begin(), expected.end(), 1);
+        for (std::uint32_t k = 36; k >= 1; --k) {
+            const std::uint32_t p = std::uint32_t(numbers() % k); // 0-based
+            picks.push_back(p);
+            const int card = expected[p];
+            expected.erase(expected.begin() + p);
+            expected.insert(expected.begin() + (k - 1), card);
+        }
+        ASSERT_EQ(Shuffled(picks), expected) << "round " << round;
+    }
 }
 
 // The generator and the shuffle together, pinned: a change here changes every seeded game.
@@ -188,6 +208,42 @@ TEST_F(EngineTest, NewGameMidGameKeepsTheScoreAndEmptiesTheDiscards)
     EXPECT_TRUE(s().Discards.empty());
     EXPECT_TRUE(game.isConsistent());
     EXPECT_NE(game.Stage(), TStage::stIdle);
+}
+
+// The generator is the 64-bit Mersenne Twister of the standard library, word for word: across
+// several refills of its 312 words, for seeds at both ends, and after a reseeding.
+TEST(Random, SameWordsAsTheStandardMersenneTwister)
+{
+    for (std::uint64_t seed : { 0ULL, 1ULL, 5489ULL, 20261215ULL, ~0ULL }) {
+        SCOPED_TRACE(seed);
+        std::mt19937_64 standard(seed);
+        TMt64Random ours(seed);
+        for (int i = 0; i < 1000; ++i)
+            ASSERT_EQ(ours.Next(), standard()) << "word " << i;
+        standard.seed(seed + 1);
+        ours.Seed(seed + 1);
+        for (int i = 0; i < 700; ++i)
+            ASSERT_EQ(ours.Next(), standard()) << "word " << i << " after reseeding";
+    }
+    // The standard's own check: the 10,000th word from the default seed.
+    TMt64Random check(5489);
+    for (int i = 1; i < 10000; ++i)
+        check.Next();
+    EXPECT_EQ(check.Next(), 9981545732273789042ULL);
+}
+
+// The deal's 36 draws in one call are the numbers of 36 calls of Below, and the source goes on
+// from the same place.
+TEST(Random, ShufflePicksAreTheDrawsOfBelow)
+{
+    TMt64Random batch(77), single(77);
+    for (int deal = 0; deal < 20; ++deal) {
+        std::array<std::uint8_t, 36> picks {};
+        batch.ShufflePicks(picks);
+        for (std::uint32_t i = 0; i < 36; ++i)
+            ASSERT_EQ(picks[i], single.Below(36 - i)) << "deal " << deal << ", draw " << i;
+    }
+    EXPECT_EQ(batch.Below(1000), single.Below(1000));
 }
 
 TEST(Random, BelowStaysInRangeAndReachesEveryValue)

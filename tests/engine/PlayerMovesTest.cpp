@@ -1,5 +1,8 @@
 #include "EngineFixture.h"
 
+#include <iterator>
+#include <random>
+
 namespace {
 
 const std::string kClick = "sound Click.wav async";
@@ -206,6 +209,55 @@ TEST_F(EngineTest, DefendingCardMustBeatTheLastCard)
         EXPECT_EQ(game.PlayCard(c.card), c.accepted);
         EXPECT_EQ(s().PlayerHand.contains(c.card), !c.accepted);
         EXPECT_TRUE(game.isConsistent());
+    }
+}
+
+// The query and the command as one property: in positions reached by play, in every stage, card
+// n is in LegalCards() exactly when PlayCard(n) takes it (asked of a copy of the game, so that
+// each card meets the same position). The positions come from seeded games of a player that
+// mostly plays a random legal card, sometimes tries any card and sometimes presses the button.
+TEST(LegalCards, AgreeWithPlayCardInEveryStage)
+{
+    constexpr int kGames = 2000;
+    std::mt19937_64 moves(4242);
+    TMt64Random deals(31337);
+    TNullObserver none;
+    TGame game(deals, none);
+    EXPECT_TRUE(game.LegalCards().empty()) << "before the first game";
+    int positions[4] = {};
+    for (int g = 0; g < kGames; ++g) {
+        game.NewGame();
+        for (int n = 0; n < 3000; ++n) {
+            const TCardSet legal = game.LegalCards();
+            ++positions[int(game.Stage())];
+            for (int card = 0; card <= 37; ++card) {
+                TGame copy = game;
+                const TGameState before = copy.State();
+                const bool accepted = copy.PlayCard(card);
+                ASSERT_EQ(accepted, legal.contains(card))
+                    << "game " << g << ", stage " << int(game.Stage()) << ", card " << card;
+                if (!accepted) {
+                    ASSERT_TRUE(copy.State() == before && copy.Stage() == game.Stage());
+                }
+            }
+            ASSERT_EQ(legal & game.State().PlayerHand, legal);
+            if (game.Stage() == TStage::stIdle) {
+                ASSERT_TRUE(legal.empty());
+                break;
+            }
+            const std::uint64_t roll = moves();
+            if (roll % 10 < 6 && !legal.empty())
+                game.PlayCard(*std::next(legal.begin(), int((roll >> 8) % legal.count())));
+            else if (roll % 10 < 8)
+                game.PlayCard(int((roll >> 8) % 37));
+            else
+                game.OkBtnClick();
+        }
+        ASSERT_EQ(game.Stage(), TStage::stIdle) << "game " << g << " does not end";
+    }
+    for (int stage = 0; stage < 4; ++stage) {
+        EXPECT_GE(positions[stage], kGames) << "too few positions in stage " << stage;
+        RecordProperty("stage" + std::to_string(stage), std::to_string(positions[stage]));
     }
 }
 

@@ -26,7 +26,35 @@ TEST(ScriptSession, DealReportsEventsAndTheWholeState)
         "13,14,15,16,17,18,19,20,21,22,23,24],\"deckCount\":24,\"table\":[26],\"tableCount\":1,"
         "\"player\":[31,32,33,34,35,36],\"playerCount\":6,\"computer\":[25,27,28,29,30],"
         "\"computerCount\":5,\"trumps\":[1,5,9,13,17,21,25,29,33],\"discards\":[],"
-        "\"attacksLeft\":0,\"wins\":0,\"losses\":0}}");
+        "\"attacksLeft\":0,\"wins\":0,\"losses\":0,\"legal\":[33,34]}}");
+}
+
+// The cards the rules take now, ascending, in every state: none without a game; defending, the
+// cards that beat the last card laid; attacking, the whole hand on an empty table and then the
+// ranks that lie on the table.
+TEST(ScriptSession, EveryStateListsTheLegalCards)
+{
+    struct Step
+    {
+        std::string line;
+        std::string legal;
+    };
+    const Step steps[] = {
+        { "state", "[]" },
+        { kSortedDeck, "[33,34]" }, // the queen of clubs: the ace of clubs, or the trump
+        { "play 33", "[31,35]" }, // the queen of spades follows: the king or the ace of spades
+        { "play 35", "[32,36]" }, // the queen of hearts
+        { "play 32", "[34]" }, // the king of clubs
+        { "play 34", "[17,18,19,20,31,36]" }, // attack beaten off; the player leads, any card
+        { "play 17", "[18,19,20]" }, // tens and jacks lie on the table
+        { "play 31", "[18,19,20]" }, // refused: a king
+    };
+    TScriptSession session(1);
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.line);
+        const std::string answer = session.Execute(step.line);
+        EXPECT_TRUE(answer.ends_with(",\"legal\":" + step.legal + "}}")) << answer;
+    }
 }
 
 TEST(ScriptSession, PlayReportsWhetherTheCardWasTaken)
@@ -108,16 +136,8 @@ TEST(ScriptSession, QuotesInTextsAreEscaped)
     session.Execute("new 3");
     std::string last;
     for (int i = 0; i < 500 && session.Game().Stage() != TStage::stIdle; ++i) {
-        bool played = false;
-        for (TCardNo c : session.Game().State().PlayerHand) {
-            last = session.Execute("play " + std::to_string(c));
-            if (last.find("\"accepted\":true") != std::string::npos) {
-                played = true;
-                break;
-            }
-        }
-        if (!played)
-            last = session.Execute("press");
+        const TCardNo card = session.Game().LegalCards().lowest();
+        last = session.Execute(card != 0 ? "play " + std::to_string(card) : "press");
     }
     ASSERT_EQ(session.Game().Stage(), TStage::stIdle);
     EXPECT_NE(last.find("\"caption Игра в \\\"Тальвеи\\\" ver.2.5 Счёт - "), std::string::npos)
