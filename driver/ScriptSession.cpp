@@ -50,24 +50,79 @@ TCardNo ParseCard(std::string_view word)
     return TCardNo(card);
 }
 
+// How many bytes of a well-formed UTF-8 character start `text` (at least 1), or, when they are
+// not one, how many to replace by one U+FFFD: the longest start of a character they do form
+// (at least the first byte), as Unicode recommends, so that a good byte after a bad one is kept.
+struct TUtf8Step
+{
+    std::size_t length;
+    bool valid;
+};
+
+TUtf8Step NextUtf8(std::string_view text)
+{
+    const auto lead = static_cast<unsigned char>(text[0]);
+    if (lead < 0x80)
+        return { 1, true };
+    // The length the lead byte announces, and the range of the second byte, narrower after four
+    // leads: that keeps out overlong forms, surrogates and code points above U+10FFFF.
+    std::size_t length = 0;
+    unsigned char low = 0x80, high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        low = lead == 0xE0 ? 0xA0 : low;
+        high = lead == 0xED ? 0x9F : high;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        low = lead == 0xF0 ? 0x90 : low;
+        high = lead == 0xF4 ? 0x8F : high;
+    } else {
+        return { 1, false };
+    }
+    std::size_t i = 1;
+    for (; i < length && i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c < low || c > high)
+            return { i, false };
+        low = 0x80;
+        high = 0xBF;
+    }
+    return { i, i == length };
+}
+
+// A JSON string of `text`. The input lines are echoed in error messages, so the text need not
+// be UTF-8: what is not becomes U+FFFD, and the answer stays one valid line of JSON.
 void AppendJsonString(std::string& out, std::string_view text)
 {
     out += '"';
-    for (const char ch : text) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (c == '"' || c == '\\') {
+    while (!text.empty()) {
+        const TUtf8Step step = NextUtf8(text);
+        const auto c = static_cast<unsigned char>(text[0]);
+        if (!step.valid) {
+            out += "\xEF\xBF\xBD"; // U+FFFD, the replacement character
+        } else if (c == '"' || c == '\\') {
             out += '\\';
-            out += ch;
+            out += text[0];
         } else if (c < 0x20) {
             static constexpr char kHex[] = "0123456789abcdef";
             out += "\\u00";
             out += kHex[c >> 4];
             out += kHex[c & 15];
         } else {
-            out += ch;
+            out += text.substr(0, step.length);
         }
+        text.remove_prefix(step.length);
     }
     out += '"';
+}
+
+std::string ErrorJson(std::string_view message)
+{
+    std::string out = "{\"error\":";
+    AppendJsonString(out, message);
+    return out + '}';
 }
 
 template <typename Range> void AppendList(std::string& out, const Range& cards)
@@ -157,6 +212,8 @@ TScriptSession::TScriptSession(std::uint64_t seed)
 
 std::string TScriptSession::Execute(std::string_view line)
 {
+    if (line.size() > kMaxLineLength)
+        return LineTooLong();
     while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t'))
         line.remove_suffix(1);
     const std::vector<std::string_view> words = SplitWords(line);
@@ -167,10 +224,15 @@ std::string TScriptSession::Execute(std::string_view line)
         return Run(words[0], std::vector<std::string_view>(words.begin() + 1, words.end()));
     } catch (const TBadLine& bad) {
         // Nothing has changed: every check comes before the game is touched.
-        std::string out = "{\"error\":";
-        AppendJsonString(out, bad.message);
-        return out + '}';
+        return ErrorJson(bad.message);
     }
+}
+
+std::string TScriptSession::LineTooLong()
+{
+    // Not echoed: the line could be megabytes long.
+    return ErrorJson(
+        "the line is longer than " + std::to_string(kMaxLineLength) + " bytes and was ignored");
 }
 
 std::string TScriptSession::Run(std::string_view word, const std::vector<std::string_view>& args)

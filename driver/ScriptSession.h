@@ -14,11 +14,18 @@
 class TScriptSession
 {
 public:
+    // The longest line taken, far above the longest command (a deal, about 110 bytes).
+    static constexpr std::size_t kMaxLineLength = 4096;
+
     explicit TScriptSession(std::uint64_t seed);
 
     // The response to one line (no newline at its end), or an empty string for a blank line or a
-    // comment, which get no response. A bad line gets {"error":...} and changes nothing.
+    // comment, which get no response. A bad line gets {"error":...} and changes nothing; so does a
+    // line longer than kMaxLineLength, whatever it holds.
     std::string Execute(std::string_view line);
+
+    // The error for a line over kMaxLineLength, for a reader that has dropped the line.
+    static std::string LineTooLong();
 
     const TGame& Game() const { return m_game; }
 

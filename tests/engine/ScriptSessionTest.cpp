@@ -1,4 +1,5 @@
 #include "ScriptSession.h"
+#include "StrictJson.h"
 
 #include <gtest/gtest.h>
 
@@ -72,7 +73,7 @@ TEST(ScriptSession, BadLinesGetAnErrorAndChangeNothing)
     TScriptSession session(1);
     session.Execute(kSortedDeck);
     const std::string before = session.Execute("state");
-    const char* bad[] = {
+    const std::string bad[] = {
         "fly",
         "play",
         "play 0",
@@ -94,14 +95,64 @@ TEST(ScriptSession, BadLinesGetAnErrorAndChangeNothing)
         "deal 0 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24 25 26 27 28 29 30 "
         "31 32 33 34 35 36",
         "state please",
+        // Bytes that are not UTF-8, quoted back in the message.
+        "\xFF\xFE play 3",
+        "play \xC3\x28",
+        "play \xED\xA0\x80",
+        "\xF4\x90\x80\x80",
+        "sound \xE2\x82",
+        // A line over the limit, whatever it holds.
+        std::string(TScriptSession::kMaxLineLength + 1, 'x'),
+        "state" + std::string(TScriptSession::kMaxLineLength, ' '),
+        "# a comment" + std::string(TScriptSession::kMaxLineLength, '.'),
     };
-    for (const char* line : bad) {
-        SCOPED_TRACE(line);
+    for (const std::string& line : bad) {
+        SCOPED_TRACE(line.substr(0, 80));
         const std::string response = session.Execute(line);
         EXPECT_TRUE(StartsWith(response, "{\"error\":\"")) << response;
-        EXPECT_EQ(response.back(), '}');
+        std::string why;
+        EXPECT_TRUE(IsStrictJson(response, &why)) << why << ": " << response;
+        EXPECT_LT(response.size(), 200u);
         EXPECT_EQ(session.Execute("state"), before);
     }
+}
+
+TEST(ScriptSession, BytesThatAreNotUtf8AreQuotedAsReplacementCharacters)
+{
+    // Each broken sequence becomes one U+FFFD, up to the byte that breaks it, which is kept when
+    // it is good in itself; well-formed characters of any length pass as they are.
+    constexpr const char* kFffd = "\xEF\xBF\xBD";
+    const struct
+    {
+        const char* word;
+        std::string quoted;
+    } cases[] = {
+        { "\xFF\xFE", std::string(kFffd) + kFffd },
+        { "\xC3\x28", std::string(kFffd) + "(" },
+        { "\xE2\x82x", std::string(kFffd) + "x" },
+        { "\xE2\x82", kFffd },
+        { "\xC0\xAF", std::string(kFffd) + kFffd }, // an overlong '/'
+        { "\xED\xA0\x80", std::string(kFffd) + kFffd + kFffd }, // a surrogate
+        { "\xF4\x90\x80\x80", std::string(kFffd) + kFffd + kFffd + kFffd }, // above U+10FFFF
+        { "\xF0\x9F\x82", kFffd },
+        { "пять", "пять" },
+        { "\xF0\x9F\x82\xA1", "\xF0\x9F\x82\xA1" },
+        { "\x7F\xEF\xBF\xBF", "\x7F\xEF\xBF\xBF" },
+    };
+    TScriptSession session(1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.word);
+        EXPECT_EQ(session.Execute(std::string("play ") + c.word),
+            "{\"error\":\"card must be a whole number, not '" + c.quoted + "'\"}");
+    }
+}
+
+TEST(ScriptSession, LinesUpToTheLimitAreRead)
+{
+    TScriptSession session(1);
+    const std::string padded = "state" + std::string(TScriptSession::kMaxLineLength - 5, ' ');
+    EXPECT_TRUE(StartsWith(session.Execute(padded), "{\"events\":[],\"state\":{\"stage\":0,"));
+    EXPECT_EQ(TScriptSession::LineTooLong(), session.Execute(padded + ' '));
 }
 
 TEST(ScriptSession, BlankLinesAndCommentsGetNoAnswer)

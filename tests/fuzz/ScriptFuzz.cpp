@@ -1,23 +1,43 @@
-// Feeds arbitrary bytes to the scripted driver as command lines, and checks after every line that
-// the game still holds together and the answer is one well-formed line.
+// Feeds arbitrary bytes to the scripted driver as its input, read line by line as the program
+// reads it, and checks after every line that the game still holds together and that the answer
+// is nothing (a blank line or a comment) or one line of well-formed UTF-8 JSON.
+#include "ScriptLineReader.h"
 #include "ScriptSession.h"
+#include "StrictJson.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
-#include <string_view>
+#include <sstream>
+#include <string>
+
+namespace {
+
+void CheckAnswer(const std::string& answer)
+{
+    if (answer.empty())
+        return;
+    std::string why;
+    if (answer.front() != '{' || answer.find('\n') != std::string::npos
+        || !IsStrictJson(answer, &why)) {
+        std::fprintf(stderr, "broken answer (%s): %s\n", why.c_str(), answer.c_str());
+        std::abort();
+    }
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     TScriptSession session(1);
-    std::string_view rest(reinterpret_cast<const char*>(data), size);
-    while (!rest.empty()) {
-        const std::size_t end = rest.find('\n');
-        const std::string_view line = rest.substr(0, end);
-        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
-        const std::string answer = session.Execute(line);
-        if (answer.find('\n') != std::string::npos || (!answer.empty() && answer.front() != '{'))
-            std::abort();
+    std::istringstream input(std::string(reinterpret_cast<const char*>(data), size));
+    TScriptLineReader reader(input, TScriptSession::kMaxLineLength);
+    std::string line;
+    for (auto read = reader.Next(line); read != TScriptLineReader::TResult::End;
+         read = reader.Next(line)) {
+        CheckAnswer(read == TScriptLineReader::TResult::TooLong ? TScriptSession::LineTooLong()
+                                                                : session.Execute(line));
         if (!session.Game().isConsistent())
             std::abort();
     }

@@ -18,7 +18,15 @@ for f in Desk.bmp Click.wav Comp.wav You.wav Snd01.wav Snd02.wav Snd03.wav; do
     [ -s "$data/$f" ] || { echo "missing $f in $data"; exit 1; }
 done
 [ -s "$(find "$root/fs" -path '*hicolor/256x256/apps/talvei.png')" ] || { echo "no 256 px icon"; exit 1; }
-program=$(find "$root/fs" -path '*/bin/talvei' -type f)
+# The menu entry starts the program by its full path, where Debian keeps games.
+exec_line=$(sed -n 's/^Exec=//p' "$entry")
+case "$exec_line" in
+/usr/games/talvei) ;;
+*) echo "the menu entry starts '$exec_line', not /usr/games/talvei"; exit 1 ;;
+esac
+program=$root/fs$exec_line
+[ -x "$program" ] || { echo "no program at $exec_line in the package"; exit 1; }
+[ -x "$root/fs/usr/games/talvei-script" ] || { echo "no /usr/games/talvei-script in the package"; exit 1; }
 
 export XDG_RUNTIME_DIR=$root/xdg
 mkdir -m 700 "$XDG_RUNTIME_DIR"

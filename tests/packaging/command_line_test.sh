@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# A program's command line, as a user at a terminal meets it: --help and --version answer on
+# standard output and exit 0 without a display and without reading standard input; anything
+# unknown is refused on standard error with exit status 2.
+#   command_line_test.sh PROGRAM NAME VERSION
+set -uo pipefail
+program=$(readlink -f "$1")
+name=$2
+version=$3
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+export XDG_RUNTIME_DIR=$(mktemp -d /tmp/talvei-cli.XXXXXX)
+trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+out=$XDG_RUNTIME_DIR/out
+err=$XDG_RUNTIME_DIR/err
+failed=0
+fail() { echo "$name $*"; failed=1; }
+
+# Standard input is a pipe held open and never written: a program that reads it instead of
+# answering waits there until the time limit.
+mkfifo "$XDG_RUNTIME_DIR/in"
+exec 3<>"$XDG_RUNTIME_DIR/in"
+run() {
+    timeout 10 "$program" "$@" <&3 >"$out" 2>"$err"
+}
+
+for flag in --help -h; do
+    run "$flag"; status=$?
+    [ $status -eq 0 ] || fail "$flag: exit status $status"
+    grep -q "^Usage: .*$name \[options\]" "$out" || fail "$flag: no usage line"
+    grep -q -- "--version" "$out" || fail "$flag: --version not listed"
+    [ -s "$err" ] && fail "$flag: wrote on standard error: $(cat "$err")"
+done
+
+for flag in --version -v; do
+    run "$flag"; status=$?
+    [ $status -eq 0 ] || fail "$flag: exit status $status"
+    [ "$(cat "$out")" = "$name $version" ] || fail "$flag: printed '$(cat "$out")'"
+    [ -s "$err" ] && fail "$flag: wrote on standard error: $(cat "$err")"
+done
+
+# Table: arguments | what standard error must name.
+while IFS='|' read -r args expected; do
+    # shellcheck disable=SC2086
+    run $args; status=$?
+    [ $status -eq 2 ] || fail "$args: exit status $status, not 2"
+    [ -s "$out" ] && fail "$args: wrote on standard output"
+    head -n 1 "$err" | grep -q "^$name: .*$expected" || fail "$args: said '$(cat "$err")'"
+    grep -q -- "--help" "$err" || fail "$args: no pointer to --help"
+done <<'TABLE'
+--no-such-option|no-such-option
+-x|x
+stray|stray
+TABLE
+
+if [ "$name" = talvei ]; then
+    # Qt's own options pass the program's parser on to Qt: with one naming a platform that needs
+    # no display, the game starts and is still running when the time is up.
+    (cd "$XDG_RUNTIME_DIR" && timeout 3 "$program" -platform offscreen </dev/null >/dev/null 2>&1)
+    status=$?
+    [ $status -eq 124 ] || fail "-platform offscreen: ended with status $status"
+fi
+
+[ $failed -eq 0 ] && echo ok
+exit $failed
