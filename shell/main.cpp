@@ -107,6 +107,9 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     // The application name, not the display name: the latter would be appended to every caption.
     QApplication::setApplicationName(QString::fromUtf8(kAppTitle));
+    // The dock matches the window to its menu entry by this name (the app id on Wayland) and by
+    // the X window class "talvei", the entry's StartupWMClass.
+    QGuiApplication::setDesktopFileName(QStringLiteral(TALVEI_APP_ID));
     QApplication::setWindowIcon(MainIcon());
 
     // The one generator of the run, seeded once: it deals and picks the random designs.
