@@ -4,6 +4,7 @@
 #include "CardShape.h"
 #include "CardsUnit.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPolygon>
 
@@ -39,6 +40,26 @@ void TCardImg::paintEvent(QPaintEvent*)
 void TCardImg::mouseDoubleClickEvent(QMouseEvent* event)
 {
     mousePressEvent(event);
+}
+
+// Enter clicks at once, as a push button that is the default one does; held down it clicks only
+// once, so that a card is never played by a key left pressed. Qt's button moves the focus to the
+// next control in the window on Left and Right; the window moves it along the hand instead.
+void TCardImg::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!event->isAutoRepeat())
+            click();
+        return;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        event->ignore();
+        return;
+    default:
+        QPushButton::keyPressEvent(event);
+    }
 }
 
 // The dotted frame 3 pixels inside the card's edges, every other pixel inverted, as the desktop

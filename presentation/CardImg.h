@@ -7,8 +7,9 @@
 // One card of the player's hand: a push button that looks like the card's face and is cut to the
 // card's rounded outline, so clicks on the table between the corners go to the table. Apart from
 // its look it is an ordinary button: it takes the focus when clicked, Tab moves the focus, Space
-// clicks it. The second press of a double-click arrives as an ordinary press, so a double-click
-// is two clicks (Qt's buttons ignore it otherwise).
+// clicks it, and so does Enter, as on the desktop's own push buttons. The second press of a
+// double-click arrives as an ordinary press, so a double-click is two clicks (Qt's buttons ignore
+// it otherwise). Left and Right are left to the window, which knows the order of the hand.
 class TCardImg : public QPushButton
 {
     Q_OBJECT
@@ -25,6 +26,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void DrawFocusFrame(QPainter& painter);

@@ -6,3 +6,11 @@
 
 // The card's name in Russian, as a screen reader should say it: "дама пик", "туз червей".
 QString CardName(TCardNo card);
+// The same in the instrumental case, for "бьёт девяткой червей": "девяткой червей".
+QString CardNameInstrumental(TCardNo card);
+// Whether the card's rank word is masculine (валет, король, туз): "побит", not "побита".
+bool CardNameIsMasculine(TCardNo card);
+// The suit (0 hearts, 1 diamonds, 2 clubs, 3 spades) as trumps are named: "черви", "пики".
+QString SuitName(int suit);
+// Several cards in ascending card number, separated by commas: "шестёрка бубен, дама пик".
+QString CardList(TCardSet cards);

@@ -81,6 +81,9 @@ TAboutFrm::TAboutFrm(const QImage& BackBitmap, TOpenUrl OpenUrl, QWidget* parent
     ui->Edit2->setText(QString::fromUtf8(AboutSettings::WebAddress));
     ui->Edit1->setCursorPosition(0);
     ui->Edit2->setCursorPosition(0);
+    // Each address is read out with the line above it as its name.
+    ui->Label2->setBuddy(ui->Edit1);
+    ui->Label6->setBuddy(ui->Edit2);
     applyLook();
     // A click on the panel or anything on it goes no further than the panel.
     ui->Panel2->setAttribute(Qt::WA_NoMousePropagation);

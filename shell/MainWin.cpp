@@ -1,6 +1,7 @@
 #include "MainWin.h"
 
 #include "AboutWin.h"
+#include "AccessibleFactory.h"
 #include "AppTitle.h"
 #include "CardsUnit.h"
 #include "Cursors.h"
@@ -36,6 +37,7 @@ TMainFrm::~TMainFrm()
 // picture and its tile, the card buttons, the suit icons, the first design and the title banner.
 void TMainFrm::FormCreate()
 {
+    InstallAccessibleFactory(); // before the first widget is asked for its accessible face
     ui->setupUi(this);
     // A fixed window: the client area keeps its 632 x 414 and the window fits around it.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -57,6 +59,7 @@ void TMainFrm::FormCreate()
 
     CreateCards();
     CreateSuitIcons();
+    SetUpAccessibility();
     layout()->activate(); // the outer size is needed for the banner below
 
     K1MIClick(nullptr);
@@ -161,13 +164,16 @@ TStage TMainFrm::Stage() const
 
 void TMainFrm::StartMIClick()
 {
+    const TSpokenCommand command(*this);
     if (m_randomDesign)
         K1MIClick(nullptr);
+    m_narrator.NewGame();
     m_game.NewGame();
 }
 
 void TMainFrm::OkBtnClick()
 {
+    const TSpokenCommand command(*this);
     // "Старт" goes through the window's own command, so that a random design is chosen first.
     if (Stage() == TStage::stIdle)
         StartMIClick();
@@ -178,6 +184,7 @@ void TMainFrm::OkBtnClick()
 // A first click lifts a card and lowers the rest of the hand; a click on the lifted card plays it.
 void TMainFrm::CardClick(TCardImg* Sender)
 {
+    const TSpokenCommand command(*this);
     for (int n = 1; n <= kCardCount; ++n) {
         TCardImg* card = m_cards[size_t(n)];
         if (card == Sender) {
@@ -186,15 +193,19 @@ void TMainFrm::CardClick(TCardImg* Sender)
                 return;
             }
             card->move(card->x(), kLiftedTop);
+            m_narrator.Lifted(TCardNo(n));
         } else if (State().PlayerHand.contains(n)) {
             card->move(card->x(), kHandTop);
         }
     }
+    DescribeHand();
 }
 
 void TMainFrm::PlayCard(TCardImg* Sender)
 {
-    m_game.PlayCard(Sender->CardNo()); // a refused card changes nothing and stays lifted
+    // A refused card changes nothing and stays lifted; only a screen reader hears about it.
+    if (!m_game.PlayCard(Sender->CardNo()) && Stage() != TStage::stIdle)
+        m_narrator.Refused();
 }
 
 void TMainFrm::K1MIClick(QAction* Sender)

@@ -4,6 +4,7 @@
 #include "CuePlayer.h"
 #include "Game.h"
 #include "GameObserver.h"
+#include "Narrator.h"
 #include "TablePicture.h"
 
 #include <QIcon>
@@ -15,6 +16,7 @@
 
 class QAction;
 class IRandomSource;
+class TAnnouncer;
 namespace Ui {
 class TMainFrm;
 }
@@ -64,6 +66,8 @@ public:
     void AboutMIClick();
     // The table picture reaches the screen now, before this returns.
     void FormPaint();
+    // Tells the screen reader what lies on the table (the key F3).
+    void ReadTable();
 
     // --- IGameObserver
     void RedrawTable() override;
@@ -79,7 +83,23 @@ public:
     void SetCaption(std::string_view text) override;
     void SetTrumpIcon(int suit) override;
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // Everything a command makes the game say is told once, when the command has run: a screen
+    // reader cuts each piece of news off with the next. Commands may nest ("Старт").
+    class TSpokenCommand
+    {
+    public:
+        explicit TSpokenCommand(TMainFrm& window);
+        ~TSpokenCommand();
+
+    private:
+        TMainFrm& m_window;
+    };
+
     void FormCreate();
     void FormDestroy();
     void ConnectMenu();
@@ -91,6 +111,12 @@ private:
     void SelectDeck(int Design);
     void RefreshAfterDesignChange();
     void ClickSound();
+    // Keys and the screen reader (MainWinAccess.cpp).
+    void SetUpAccessibility();
+    void MoveFocusAlongHand(int step);
+    void FocusTable();
+    void DescribeHand();
+    void Publish();
 
     std::unique_ptr<Ui::TMainFrm> ui;
     IRandomSource& m_random;
@@ -103,4 +129,7 @@ private:
     // The masters of the two ticks that are not game options; the menu items mirror them.
     bool m_colorDesk = true;
     bool m_randomDesign = false;
+    TNarrator m_narrator;
+    TAnnouncer* m_announcer = nullptr;
+    int m_commandDepth = 0;
 };

@@ -18,6 +18,8 @@ void TMainFrm::RedrawTable()
 {
     m_picture.RedrawTable(State(), m_back, m_colorDesk, OuterSize());
     FormPaint();
+    m_narrator.TableRedrawn(State());
+    Publish();
 }
 
 // The hand in ascending card number, squeezed to end before the action button from seven cards
@@ -34,8 +36,13 @@ void TMainFrm::LayoutPlayerHand()
             card->move(x, kHandTop);
             x += step;
         }
+        if (!inHand && card->hasFocus())
+            FocusTable();
         card->setVisible(inHand);
     }
+    m_narrator.Seen(state);
+    DescribeHand();
+    Publish();
 }
 
 void TMainFrm::PlayCue(std::string_view file, TCueMode mode)
@@ -50,7 +57,11 @@ void TMainFrm::StageChanged(
     ui->OkBtn->setProperty("Tag", int(stage));
     ui->MsgPanel->setText(Utf8(panelText));
     ui->OkBtn->setText(Utf8(buttonCaption));
+    if (!buttonVisible && ui->OkBtn->hasFocus())
+        FocusTable();
     ui->OkBtn->setVisible(buttonVisible);
+    m_narrator.StageSet(State(), stage);
+    Publish();
 }
 
 void TMainFrm::ShowOkButton()
@@ -61,16 +72,21 @@ void TMainFrm::ShowOkButton()
 void TMainFrm::PaintBackground()
 {
     m_picture.PaintBackground(m_colorDesk, OuterSize());
+    m_narrator.PictureCleared();
 }
 
 void TMainFrm::ShowBanner(std::string_view text)
 {
     m_picture.ShowBanner(Utf8(text), OuterSize());
+    m_narrator.BannerShown(Utf8(text));
+    Publish();
 }
 
 void TMainFrm::RevealComputerCards()
 {
     m_picture.RevealComputerCards(State(), OuterSize());
+    m_narrator.ComputerCardsShown(State().ComputerHand);
+    Publish();
 }
 
 void TMainFrm::ShowTable()

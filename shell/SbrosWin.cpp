@@ -2,6 +2,7 @@
 
 #include "CardsUnit.h"
 #include "Cursors.h"
+#include "Speech.h"
 #include "ui_SbrosFrm.h"
 
 #include <QPainter>
@@ -51,6 +52,8 @@ void TSbrosFrm::ShowDiscards(TCardSet Discards)
         DrawCard(x, kCardY, card, canvas);
         x += kCardStep;
     }
+    // The picture names no card; a screen reader reads the list with the window's title.
+    setAccessibleDescription(Speech::discards(Discards));
 }
 
 void TSbrosFrm::paintEvent(QPaintEvent*)

@@ -1,5 +1,8 @@
 #include "TableView.h"
 
+#include "Speech.h"
+
+#include <QAccessible>
 #include <QImage>
 #include <QPainter>
 
@@ -8,11 +11,25 @@ TTableView::TTableView(QWidget* parent)
 {
     // The picture covers the part of the view it paints; nothing underneath needs clearing.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setAccessibleName(Speech::tableName());
 }
 
 void TTableView::SetPicture(const QImage* picture)
 {
     m_picture = picture;
+}
+
+// Qt reports every call as a change; the table is redrawn far more often than it changes.
+void TTableView::SetDescription(const QString& description)
+{
+    if (description != accessibleDescription())
+        setAccessibleDescription(description);
+}
+
+void TTableView::DescribeAgain()
+{
+    QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
 }
 
 void TTableView::paintEvent(QPaintEvent*)

@@ -6,6 +6,8 @@ class QImage;
 
 // The main window's client area. It shows the table picture at (0, 0) and nothing else: all
 // drawing is done beforehand in the picture, so painting is a single copy.
+//
+// To a screen reader it is the table, "Стол", described in words (TTableAccessible).
 class TTableView : public QWidget
 {
     Q_OBJECT
@@ -15,6 +17,11 @@ public:
 
     // The picture to show; it must outlive the view.
     void SetPicture(const QImage* picture);
+
+    // What lies on the table, in words; a screen reader is told when it changes.
+    void SetDescription(const QString& description);
+    // Tells a screen reader the description again, unchanged.
+    void DescribeAgain();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "GameState.h"
+
+#include <QString>
+
+#include <vector>
+
+// One card in play and who laid it. The cards in play are a row in the order laid; whether a
+// card beats the one before it depends on who laid each, which the state alone does not keep.
+struct TTableCard
+{
+    TCardNo card = 0;
+    bool byComputer = false;
+};
+
+// Everything the program says to a screen reader, in its own Russian: the table as a sighted
+// player sees it, the computer's moves, whose turn it is and how a game ended. Nothing else in
+// the program makes a spoken text, and the game itself makes none.
+namespace Speech {
+
+// The table picture's name and its description: the cards in play as pairs (which beat which,
+// which are unbeaten), the computer's cards, the deck and the trumps.
+QString tableName();
+QString tableDescription(const TGameState& state, const std::vector<TTableCard>& table);
+// The table while it shows a banner (the title, or a game's result) instead of a game; `revealed`
+// are the computer's cards laid face up beside the banner.
+QString bannerDescription(const QString& banner, TCardSet revealed);
+
+// The deal: the trumps and the card under the deck.
+QString newGame(TCardNo trumpCard);
+// The computer's moves.
+QString computerLeads(TCardNo card);
+QString computerAdds(TCardNo card);
+QString computerBeats(TCardNo card);
+QString computerGivesUp();
+QString computerTookTable(int cards);
+QString playerTookTable(int cards, TCardSet addedByComputer);
+QString beaten();
+// The player's turns.
+QString yourAttack();
+QString yourDefence();
+// The end of a game, told from the final state: result, the computer's cards on a win, score.
+QString gameOver(const TGameState& state);
+
+// The player's own card: lifted by a first click, and refused by the rule of the stage.
+QString lifted(TCardNo card);
+QString refused();
+
+// The discarded-cards window.
+QString discards(TCardSet cards);
+
+// "1 карта", "3 карты", "5 карт" (nominative) and "1 карту" (accusative).
+QString cardCount(int n);
+QString cardCountAccusative(int n);
+
+} // namespace Speech

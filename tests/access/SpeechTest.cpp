@@ -1,0 +1,208 @@
+// The program's spoken Russian: card names in the cases the sentences need, counted cards, the
+// table in words with its pairs, and the end of a game.
+#include "Speech.h"
+#include "CardNames.h"
+#include "Cards.h"
+
+#include <QTest>
+
+#include <initializer_list>
+
+Q_DECLARE_METATYPE(TGameState)
+Q_DECLARE_METATYPE(std::vector<TTableCard>)
+
+namespace {
+
+// What the table's description reads from the state: the computer's count, the deck and the card
+// under it, and the trumps (the suit of that card).
+TGameState Counts(int computer, int deck, TCardNo trumpCard)
+{
+    TGameState state;
+    state.ComputerCount = std::uint8_t(computer);
+    state.DeckCount = std::uint8_t(deck);
+    state.Deck[1] = trumpCard;
+    state.TrumpCards = SuitCards(SuitOf(trumpCard));
+    return state;
+}
+
+// Cards in play in the order laid: a positive number is the player's card, a negative one the
+// computer's.
+std::vector<TTableCard> Laid(std::initializer_list<int> cards)
+{
+    std::vector<TTableCard> table;
+    for (int card : cards)
+        table.push_back({ TCardNo(card < 0 ? -card : card), card < 0 });
+    return table;
+}
+
+} // namespace
+
+class SpeechTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void instrumental_data()
+    {
+        QTest::addColumn<int>("card");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("six of diamonds") << 1 << "шестёркой бубен";
+        QTest::newRow("nine of hearts") << 16 << "девяткой червей";
+        QTest::newRow("jack of clubs") << 22 << "валетом треф";
+        QTest::newRow("queen of spades") << 27 << "дамой пик";
+        QTest::newRow("king of spades") << 31 << "королём пик";
+        QTest::newRow("ace of hearts") << 36 << "тузом червей";
+        QTest::newRow("no card") << 0 << "";
+    }
+    void instrumental()
+    {
+        QFETCH(int, card);
+        QFETCH(QString, name);
+        QCOMPARE(CardNameInstrumental(TCardNo(card)), name);
+    }
+
+    void counts_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QString>("nominative");
+        QTest::addColumn<QString>("accusative");
+        QTest::newRow("0") << 0 << "0 карт"
+                           << "0 карт";
+        QTest::newRow("1") << 1 << "1 карта"
+                           << "1 карту";
+        QTest::newRow("2") << 2 << "2 карты"
+                           << "2 карты";
+        QTest::newRow("4") << 4 << "4 карты"
+                           << "4 карты";
+        QTest::newRow("5") << 5 << "5 карт"
+                           << "5 карт";
+        QTest::newRow("11") << 11 << "11 карт"
+                            << "11 карт";
+        QTest::newRow("12") << 12 << "12 карт"
+                            << "12 карт";
+        QTest::newRow("14") << 14 << "14 карт"
+                            << "14 карт";
+        QTest::newRow("21") << 21 << "21 карта"
+                            << "21 карту";
+        QTest::newRow("22") << 22 << "22 карты"
+                            << "22 карты";
+        QTest::newRow("24") << 24 << "24 карты"
+                            << "24 карты";
+        QTest::newRow("25") << 25 << "25 карт"
+                            << "25 карт";
+    }
+    void counts()
+    {
+        QFETCH(int, n);
+        QFETCH(QString, nominative);
+        QFETCH(QString, accusative);
+        QCOMPARE(Speech::cardCount(n), nominative);
+        QCOMPARE(Speech::cardCountAccusative(n), accusative);
+    }
+
+    // A card followed by the other side's card is beaten by it; a card followed by its own side's
+    // card, or by nothing, is not.
+    void table_data()
+    {
+        QTest::addColumn<TGameState>("state");
+        QTest::addColumn<std::vector<TTableCard>>("table");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("no game yet") << TGameState() << Laid({}) << "На столе пусто.";
+        QTest::newRow("empty table") << Counts(6, 24, 4) << Laid({})
+                                     << "На столе пусто. У противника 6 карт. В колоде 24 карты. "
+                                        "Козыри — черви, под колодой шестёрка червей.";
+        QTest::newRow("the player's card beaten")
+            << Counts(3, 2, 4) << Laid({ 9, -13 })
+            << "На столе: восьмёрка бубен побита девяткой бубен. У противника 3 карты. В колоде 2 "
+               "карты. Козыри — черви, под колодой шестёрка червей.";
+        QTest::newRow("the computer's jack unbeaten, deck used up")
+            << Counts(1, 0, 4) << Laid({ -21 })
+            << "На столе: валет бубен не побит. У противника 1 карта. Колода кончилась. Козыри — "
+               "черви.";
+        QTest::newRow("computer's attack: a pair, then its next card")
+            << Counts(4, 11, 35) << Laid({ -1, 5, -2 })
+            << "На столе: шестёрка бубен побита семёркой бубен; шестёрка треф не побита. У "
+               "противника 4 карты. В колоде 11 карт. Козыри — пики, под колодой туз пик.";
+        QTest::newRow("computer takes: the cards added after the unbeaten one are unbeaten too")
+            << Counts(5, 0, 8) << Laid({ 5, -8, 6, 7, 3 })
+            << "На столе: семёрка бубен побита семёркой червей; семёрка треф не побита; семёрка "
+               "пик не побита; шестёрка пик не побита. У противника 5 карт. Колода кончилась. "
+               "Козыри — черви.";
+        QTest::newRow("the computer holds nothing")
+            << Counts(0, 0, 2) << Laid({ 31, -30 })
+            << "На столе: король пик побит королём треф. У противника нет карт. Колода кончилась. "
+               "Козыри — трефы.";
+    }
+    void table()
+    {
+        QFETCH(TGameState, state);
+        QFETCH(std::vector<TTableCard>, table);
+        QFETCH(QString, description);
+        QCOMPARE(Speech::tableDescription(state, table), description);
+    }
+
+    void banner_data()
+    {
+        QTest::addColumn<QString>("banner");
+        QTest::addColumn<QList<int>>("revealed");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("title") << "\"Тальвеи\"" << QList<int>() << "Тальвеи.";
+        QTest::newRow("lost") << "Проигрыш!!!" << QList<int>() << "Проигрыш.";
+        QTest::newRow("won, the computer's cards face up")
+            << "Победа!!!" << QList<int> { 36, 2 }
+            << "Победа. Карты противника: шестёрка треф, туз червей.";
+    }
+    void banner()
+    {
+        QFETCH(QString, banner);
+        QFETCH(QList<int>, revealed);
+        QFETCH(QString, description);
+        TCardSet cards;
+        for (int card : revealed)
+            cards.add(card);
+        QCOMPARE(Speech::bannerDescription(banner, cards), description);
+    }
+
+    void gameOver_data()
+    {
+        QTest::addColumn<int>("player");
+        QTest::addColumn<int>("computer");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("draw") << 0 << 0 << "Ничья. Счёт: побед 2, поражений 3.";
+        QTest::newRow("lost") << 1 << 0 << "Проигрыш. Счёт: побед 2, поражений 3.";
+        QTest::newRow("won") << 0 << 2
+                             << "Победа! Карты противника: семёрка треф, валет червей. Счёт: "
+                                "побед 2, поражений 3.";
+    }
+    void gameOver()
+    {
+        QFETCH(int, player);
+        QFETCH(int, computer);
+        QFETCH(QString, text);
+        TGameState state;
+        state.Wins = 2;
+        state.Losses = 3;
+        state.PlayerCount = std::uint8_t(player);
+        if (player)
+            state.PlayerHand.add(1);
+        state.ComputerCount = std::uint8_t(computer);
+        if (computer) {
+            state.ComputerHand.add(24);
+            state.ComputerHand.add(6);
+        }
+        QCOMPARE(Speech::gameOver(state), text);
+    }
+
+    void discards()
+    {
+        QCOMPARE(Speech::discards({}), QStringLiteral("Сброс пуст."));
+        TCardSet cards;
+        cards.add(27);
+        cards.add(1);
+        QCOMPARE(
+            Speech::discards(cards), QStringLiteral("В сбросе 2 карты: шестёрка бубен, дама пик."));
+    }
+};
+
+QTEST_APPLESS_MAIN(SpeechTest)
+#include "SpeechTest.moc"
