@@ -2,6 +2,8 @@
 
 #include "CardsUnit.h"
 
+#include <QImageReader>
+
 static QImage ReadCardPicture(const QString& name)
 {
     // Through Qt's own GIF reader; the pictures are compiled into the program.
@@ -28,4 +30,18 @@ void SetDeckImages(const QImage& back, const QImage& face, int Design, QImage& B
     FaceSheet = KeyOutCells(face, CardWidth, CardHeight);
     if (CardBuffer.size() != back.size())
         CardBuffer = QImage(CardWidth, CardHeight, QImage::Format_ARGB32_Premultiplied);
+}
+
+bool LoadDeckSize(const QString& BackName, int Design)
+{
+    // The reader takes the size from the picture's header and decodes nothing.
+    const QSize size = QImageReader(QStringLiteral(":/cards/%1.gif").arg(BackName)).size();
+    if (size.isEmpty())
+        return false;
+    // A blank back and no face sheet, through the one place that sets the card size.
+    QImage blank(size, QImage::Format_ARGB32_Premultiplied);
+    blank.fill(Qt::transparent);
+    QImage unused;
+    SetDeckImages(blank, QImage(), Design, unused);
+    return true;
 }

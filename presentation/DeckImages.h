@@ -13,5 +13,11 @@
 bool LoadDeckImages(
     const QString& BackName, const QString& FaceName, int Design, QImage& BackBitmap);
 
+// Makes the card size of the design current without decoding its pictures: CardWidth,
+// CardHeight, CornerRadius and CardBuffer as LoadDeckImages sets them, from the back picture's
+// header, and an empty FaceSheet until LoadDeckImages (a card drawn meanwhile stays blank).
+// Returns false, and changes nothing, when the header cannot be read.
+bool LoadDeckSize(const QString& BackName, int Design);
+
 // The same with pictures already in memory; tests use it with pictures of their own.
 void SetDeckImages(const QImage& back, const QImage& face, int Design, QImage& BackBitmap);

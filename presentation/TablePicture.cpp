@@ -68,19 +68,56 @@ void TTablePicture::PaintBackground(bool colorDesk, QSize outer)
             painter.drawImage(x, y, m_desk);
 }
 
-QFont TTablePicture::BannerFont(const QString& text, int clientWidth)
+// The banner's sizes: from 50 points in steps of 10. The cap only stops a text of invisible
+// characters from growing for ever.
+constexpr int kBannerFirst = 50, kBannerStep = 10, kBannerCap = 500;
+
+static QFont BannerFontAt(int points)
 {
     QFont font(QStringLiteral("Times New Roman"));
     font.setBold(true);
     font.setItalic(true);
-    // The cap only stops a text of invisible characters from growing for ever.
-    int points = 50;
     font.setPixelSize(PointsToPixels(points));
-    while (QFontMetrics(font).horizontalAdvance(text) <= clientWidth - 100 && points < 500) {
-        points += 10;
-        font.setPixelSize(PointsToPixels(points));
-    }
     return font;
+}
+
+// The first size of the steps at which the text would be wider than the limit if its width grew
+// in proportion to the font's pixel size, from its width at the first size.
+static int PredictedBannerPoints(qint64 widthAtFirst, int limit)
+{
+    int points = kBannerFirst + kBannerStep;
+    while (points < kBannerCap
+        && widthAtFirst * PointsToPixels(points) <= qint64(limit) * PointsToPixels(kBannerFirst))
+        points += kBannerStep;
+    return points;
+}
+
+// Each size tried is a font engine made and the text shaped anew, the costly part of the first
+// banner. The text's width grows in proportion to the size, give or take a pixel of rounding or
+// hinting per glyph, so the width at 50 points predicts the answer and the search only confirms
+// it: the size found is wider than the limit and the one 10 points smaller is not, which for a
+// width that grows with the size is exactly the first size of the steps from 50. Three sizes are
+// measured instead of one for every step, and the last of them is the one the banner is drawn in.
+QFont TTablePicture::BannerFont(const QString& text, int clientWidth)
+{
+    const int limit = clientWidth - 100;
+    auto width
+        = [&](int points) { return QFontMetrics(BannerFontAt(points)).horizontalAdvance(text); };
+    const int widthAtFirst = width(kBannerFirst);
+    if (widthAtFirst > limit)
+        return BannerFontAt(kBannerFirst);
+    int points = PredictedBannerPoints(widthAtFirst, limit);
+    if (points < kBannerCap && width(points) <= limit) {
+        // Predicted too small: on to the first size that is wider; the one below it was not.
+        do
+            points += kBannerStep;
+        while (points < kBannerCap && width(points) <= limit);
+        return BannerFontAt(points);
+    }
+    // Wide enough, or the cap: down while the size below is wide enough too.
+    while (points - kBannerStep > kBannerFirst && width(points - kBannerStep) > limit)
+        points -= kBannerStep;
+    return BannerFontAt(points);
 }
 
 void TTablePicture::ShowBanner(const QString& text, QSize outer)

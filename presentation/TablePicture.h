@@ -38,7 +38,8 @@ public:
     // Text large and centred, black with a blue copy one pixel lower right.
     void ShowBanner(const QString& text, QSize outer);
     // The banner's font for Text: bold italic "Times New Roman" at the first of 50, 60, 70 ...
-    // points at which Text is wider than the client width less 100 (50 if it already is).
+    // points at which Text is wider than the client width less 100 (50 if it already is; 500 at
+    // most). The text's width must grow with the size (see the definition).
     static QFont BannerFont(const QString& text, int clientWidth);
     // The computer's cards face up along the top, after a game the player has won.
     void RevealComputerCards(const TGameState& state, QSize outer);

@@ -13,10 +13,12 @@
 #include "ui_MainFrm.h"
 
 #include <QActionGroup>
+#include <QKeyEvent>
 #include <QDebug>
 #include <QDir>
 #include <QLayout>
 #include <QMessageBox>
+#include <QTimer>
 
 TMainFrm::TMainFrm(IRandomSource& random, ICuePlayer* cues, QWidget* parent)
     : QMainWindow(parent)
@@ -35,6 +37,7 @@ TMainFrm::~TMainFrm()
 
 // Everything the whole run shares is made here, in this order: options, cursors, the table
 // picture and its tile, the card buttons, the suit icons, the first design and the title banner.
+// The first frame shows no card, so the first design's pictures are read after it.
 void TMainFrm::FormCreate()
 {
     InstallAccessibleFactory(); // before the first widget is asked for its accessible face
@@ -62,7 +65,8 @@ void TMainFrm::FormCreate()
     SetUpAccessibility();
     layout()->activate(); // the outer size is needed for the banner below
 
-    K1MIClick(nullptr);
+    SelectFirstDesign(int(m_random.Below(5)) + 1);
+    PaintBackground(); // the table of a game not yet started: no card on it
     ShowBanner("\"Тальвеи\"");
 }
 
@@ -235,13 +239,62 @@ void TMainFrm::RandMIClick()
 
 void TMainFrm::SelectDeck(int Design)
 {
+    m_pendingDesign = 0; // a design chosen now replaces the first one if it is still unread
     LoadDeckImages(
         QStringLiteral("O%1").arg(Design), QStringLiteral("K%1").arg(Design), Design, m_back);
+    TickDesignItem(Design);
+}
+
+void TMainFrm::TickDesignItem(int Design)
+{
     // Design 6 has no item; the item ticked before stays ticked.
     const QList<QAction*> items = ui->DesignGroup->actions();
     for (QAction* item : items)
         if (item->property("Tag").toInt() == Design)
             item->setChecked(true);
+}
+
+// The first frame needs the design's item ticked and its card size (the card buttons are sized
+// with the window), but none of its pictures: decoding them is the largest part of the start, so
+// it waits until the window is on the screen. Whatever draws a card, shows the hand or hands out
+// the back calls FinishDesignLoad first, so nothing ever sees the design half loaded.
+void TMainFrm::SelectFirstDesign(int Design)
+{
+    if (!LoadDeckSize(QStringLiteral("O%1").arg(Design), Design)) {
+        SelectDeck(Design); // read it all now, as a change of design does
+        RefreshAfterDesignChange();
+        return;
+    }
+    TickDesignItem(Design);
+    for (int n = 1; n <= kCardCount; ++n)
+        m_cards[size_t(n)]->UpdateShape();
+    m_pendingDesign = Design;
+    ui->ClientArea->installEventFilter(this); // waits for the table's first paint
+}
+
+// The table's first paint is the window's first frame on the screen; the pictures are read as
+// soon as it is done. (A timer started before the window is shown fires before that paint.)
+bool TMainFrm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ui->ClientArea && event->type() == QEvent::Paint) {
+        ui->ClientArea->removeEventFilter(this);
+        QTimer::singleShot(0, this, &TMainFrm::FinishDesignLoad);
+    }
+    if (watched == ui->OkBtn && event->type() == QEvent::KeyPress)
+        return OkBtnKeyPress(static_cast<QKeyEvent*>(event));
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TMainFrm::FinishDesignLoad()
+{
+    if (m_pendingDesign != 0)
+        SelectDeck(m_pendingDesign); // the same size: the card buttons keep their shape
+}
+
+const QImage& TMainFrm::BackBitmap()
+{
+    FinishDesignLoad();
+    return m_back;
 }
 
 // The game is kept as it is; every card takes the new size at its place, the hand is laid out
@@ -287,11 +340,13 @@ void TMainFrm::ExitMIClick()
 // The discarded-cards window and the About box are opened from here.
 void TMainFrm::SbrosMIClick()
 {
+    FinishDesignLoad();
     TSbrosFrm::ShowModalFor(State().Discards, this, [this] { ClickSound(); });
 }
 
 void TMainFrm::AboutMIClick()
 {
+    FinishDesignLoad();
     TAboutFrm::ShowModalFor(m_back, this, [this] { ClickSound(); });
 }
 

@@ -38,7 +38,7 @@ public:
 
     // The current design's card back, its key colour already transparent: draw it with any
     // QPainter and the corners stay clear. Valid until the next design change.
-    const QImage& BackBitmap() const { return m_back; }
+    const QImage& BackBitmap();
     const QImage& TableBitmap() const { return m_picture.TableBitmap(); }
     // The button of card n (1..36).
     TCardImg* Cards(int n) const { return m_cards[size_t(n)]; }
@@ -109,10 +109,14 @@ private:
     void CreateCards();
     void CreateSuitIcons();
     void SelectDeck(int Design);
+    void TickDesignItem(int Design);
+    void SelectFirstDesign(int Design);
+    void FinishDesignLoad();
     void RefreshAfterDesignChange();
     void ClickSound();
     // Keys and the screen reader (MainWinAccess.cpp).
     void SetUpAccessibility();
+    bool OkBtnKeyPress(const QKeyEvent* key);
     void MoveFocusAlongHand(int step);
     void FocusTable();
     void DescribeHand();
@@ -126,6 +130,7 @@ private:
     QImage m_back;
     std::array<TCardImg*, 37> m_cards {}; // indexed by card number; 0 unused
     std::array<QIcon, 4> m_suitIcons; // indexed by suit number
+    int m_pendingDesign = 0; // the first design, while its pictures wait to be read; else 0
     // The masters of the two ticks that are not game options; the menu items mirror them.
     bool m_colorDesk = true;
     bool m_randomDesign = false;

@@ -54,11 +54,8 @@ void TMainFrm::keyPressEvent(QKeyEvent* event)
     QMainWindow::keyPressEvent(event);
 }
 
-bool TMainFrm::eventFilter(QObject* watched, QEvent* event)
+bool TMainFrm::OkBtnKeyPress(const QKeyEvent* key)
 {
-    if (watched != ui->OkBtn || event->type() != QEvent::KeyPress)
-        return QMainWindow::eventFilter(watched, event);
-    const auto* key = static_cast<QKeyEvent*>(event);
     switch (key->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:

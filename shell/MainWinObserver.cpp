@@ -16,6 +16,7 @@ QString Utf8(std::string_view text)
 
 void TMainFrm::RedrawTable()
 {
+    FinishDesignLoad();
     m_picture.RedrawTable(State(), m_back, m_colorDesk, OuterSize());
     FormPaint();
     m_narrator.TableRedrawn(State());
@@ -26,6 +27,7 @@ void TMainFrm::RedrawTable()
 // on. Cards that have left the hand are hidden where they were.
 void TMainFrm::LayoutPlayerHand()
 {
+    FinishDesignLoad();
     const TGameState& state = State();
     const int step = RowStep(state.PlayerCount, ui->OkBtn->x());
     int x = kRowLeft;
@@ -84,6 +86,7 @@ void TMainFrm::ShowBanner(std::string_view text)
 
 void TMainFrm::RevealComputerCards()
 {
+    FinishDesignLoad();
     m_picture.RevealComputerCards(State(), OuterSize());
     m_narrator.ComputerCardsShown(State().ComputerHand);
     Publish();

@@ -266,6 +266,37 @@ private slots:
         QVERIFY((top + bottom) / 2 < m_outer.height() / 2 - 20);
     }
 
+    void bannerSizeAsStepwiseSearch_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("clientWidth");
+        QTest::newRow("title") << QStringLiteral("\"Тальвеи\"") << 632;
+        QTest::newRow("draw") << QStringLiteral("Ничья!!!") << 632;
+        QTest::newRow("lost") << QStringLiteral("Проигрыш!!!") << 632;
+        QTest::newRow("won") << QStringLiteral("Победа!!!") << 632;
+        QTest::newRow("wider window") << QStringLiteral("\"Тальвеи\"") << 700;
+        QTest::newRow("wide at 50 already") << QStringLiteral("\"Тальвеи\"") << 300;
+        QTest::newRow("no room at all") << QStringLiteral("Победа!!!") << 90;
+        QTest::newRow("one narrow letter: the cap") << QStringLiteral("I") << 632;
+        QTest::newRow("invisible: the cap") << QStringLiteral("\u200B\u200B") << 632;
+    }
+    // The size is predicted from one measurement; it must be the size that growing the font by 10
+    // points at a time from 50 finds, including the cap at 500 and a text wider at 50 already.
+    void bannerSizeAsStepwiseSearch()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, clientWidth);
+        const QFont font = TTablePicture::BannerFont(text, clientWidth);
+        QFont step = font;
+        int points = 50;
+        for (; points < 500; points += 10) {
+            step.setPixelSize(PointsToPixels(points));
+            if (QFontMetrics(step).horizontalAdvance(text) > clientWidth - 100)
+                break;
+        }
+        QCOMPARE(font.pixelSize(), PointsToPixels(points));
+    }
+
     // An empty text has no banner; it must not make the size search run for ever either.
     void emptyBanner()
     {
