@@ -14,6 +14,14 @@
 #include <QActionGroup>
 #include <QLayout>
 #include <QMessageBox>
+#include <QScreen>
+#include <QWindow>
+
+namespace {
+
+const char* const kTitle = "\"Тальвеи\"";
+
+} // namespace
 
 TMainFrm::TMainFrm(IRandomSource& random, ICuePlayer* cues, QWidget* parent)
     : QMainWindow(parent)
@@ -46,10 +54,13 @@ void TMainFrm::FormCreate()
 
     m_game.SoundOn = 1;
     m_game.AnimationOn = 1;
+    // The ratio of the screen the window will open on; checked again once it is shown.
+    m_ratio = devicePixelRatioF();
     InstallCursors();
 
     const QSize client = ui->ClientArea->minimumSize();
-    m_picture = TTablePicture(QSize(client.width(), client.height() - ui->MsgPanel->height()));
+    m_picture
+        = TTablePicture(QSize(client.width(), client.height() - ui->MsgPanel->height()), m_ratio);
     ui->ClientArea->SetPicture(&m_picture.TableBitmap());
     LoadDesk();
 
@@ -58,7 +69,65 @@ void TMainFrm::FormCreate()
     layout()->activate(); // the outer size is needed for the banner below
 
     K1MIClick(nullptr);
-    ShowBanner("\"Тальвеи\"");
+    ShowBanner(kTitle);
+    m_titleOnTable = true;
+    m_titleOuter = OuterSize();
+}
+
+void TMainFrm::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!m_shown) {
+        m_shown = true;
+        FormShow();
+    }
+}
+
+// The window has its platform window now: its screen, its ratio and, where the window system
+// tells it at once, its frame.
+void TMainFrm::FormShow()
+{
+    connect(windowHandle(), &QWindow::screenChanged, this, &TMainFrm::UpdateRatio);
+    connect(ui->ClientArea, &TTableView::PictureRatioDiffers, this, &TMainFrm::UpdateRatio,
+        Qt::QueuedConnection);
+    UpdateRatio();
+    PlaceTitleBanner();
+}
+
+// A window manager that frames the window after it is shown moves it into the frame.
+void TMainFrm::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    PlaceTitleBanner();
+}
+
+// Until the frame is known the outer size is the client area and menu alone, which would put the
+// title higher and further left than the end-of-game banners.
+void TMainFrm::PlaceTitleBanner()
+{
+    if (!m_titleOnTable || OuterSize() == m_titleOuter)
+        return;
+    m_titleOuter = OuterSize();
+    m_picture.RedrawTable(State(), m_back, m_colorDesk, m_titleOuter);
+    m_picture.ShowBanner(QString::fromUtf8(kTitle), m_titleOuter);
+    ui->ClientArea->update();
+}
+
+// On a screen with another ratio the design, the cursors and the table picture are made again
+// for it; the game and the frame on the table stay as they are.
+void TMainFrm::UpdateRatio()
+{
+    const qreal ratio = devicePixelRatioF();
+    if (ratio == m_ratio)
+        return;
+    m_ratio = ratio;
+    LoadDeckImages(QStringLiteral("O%1").arg(m_design), QStringLiteral("K%1").arg(m_design),
+        m_design, m_back, m_ratio);
+    InstallCursors();
+    m_picture.SetRatio(m_ratio, m_back);
+    for (int n = 1; n <= kCardCount; ++n)
+        m_cards[size_t(n)]->update();
+    ui->ClientArea->update();
 }
 
 void TMainFrm::FormDestroy()
@@ -87,6 +156,8 @@ void TMainFrm::ConnectMenu()
 
 // The form gives each part's cursor as a number in its "Cursor" property: 1 the pointing hand,
 // 2 the closed hand, 0 the arrow.
+// The card buttons, made later, have the pointing hand (see CreateCards); at a change of ratio
+// they get it again here.
 void TMainFrm::InstallCursors()
 {
     QList<QWidget*> parts = findChildren<QWidget*>();
@@ -94,8 +165,12 @@ void TMainFrm::InstallCursors()
     for (QWidget* part : parts) {
         const QVariant n = part->property("Cursor");
         if (n.isValid())
-            part->setCursor(ScreenCursor(n.toInt()));
+            part->setCursor(ScreenCursor(n.toInt(), m_ratio));
     }
+    const QCursor hand = ScreenCursor(1, m_ratio);
+    for (TCardImg* card : m_cards)
+        if (card)
+            card->setCursor(hand);
 }
 
 // The form gives its font sizes in points at 96 dots per inch; as pixel sizes the texts keep the
@@ -117,7 +192,7 @@ void TMainFrm::LoadDesk()
 {
     const QImage tile(QStringLiteral("Desk.bmp"));
     if (!tile.isNull() && tile.width() > 0 && tile.height() > 0) {
-        m_picture.SetDeskBitmap(tile.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        m_picture.SetDeskBitmap(tile);
         return;
     }
     m_picture.SetDeskBitmap(QImage());
@@ -128,7 +203,7 @@ void TMainFrm::LoadDesk()
 
 void TMainFrm::CreateCards()
 {
-    const QCursor hand = ScreenCursor(1); // made once: each cursor is a picture to convert
+    const QCursor hand = ScreenCursor(1, m_ratio); // made once: each is a picture to convert
     for (int n = 1; n <= kCardCount; ++n) {
         auto* card = new TCardImg(TCardNo(n), ui->ClientArea);
         card->setCursor(hand);
@@ -142,6 +217,8 @@ void TMainFrm::CreateSuitIcons()
 {
     for (int j = 0; j < 4; ++j) {
         QIcon icon;
+        // 64 pixels serve a 32-pixel icon on a screen of twice the density.
+        icon.addFile(QStringLiteral(":/icons/ICO%1-64.png").arg(j + 1), QSize(64, 64));
         icon.addFile(QStringLiteral(":/icons/ICO%1-32.png").arg(j + 1), QSize(32, 32));
         icon.addFile(QStringLiteral(":/icons/ICO%1-16.png").arg(j + 1), QSize(16, 16));
         m_suitIcons[size_t(j)] = icon;
@@ -218,8 +295,9 @@ void TMainFrm::RandMIClick()
 
 void TMainFrm::SelectDeck(int Design)
 {
-    LoadDeckImages(
-        QStringLiteral("O%1").arg(Design), QStringLiteral("K%1").arg(Design), Design, m_back);
+    LoadDeckImages(QStringLiteral("O%1").arg(Design), QStringLiteral("K%1").arg(Design), Design,
+        m_back, m_ratio);
+    m_design = Design;
     // Design 6 has no item; the item ticked before stays ticked.
     const QList<QAction*> items = ui->DesignGroup->actions();
     for (QAction* item : items)

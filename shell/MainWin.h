@@ -46,6 +46,9 @@ public:
     TStage Stage() const;
     // The window's outer size (frame and menu included), as the window system reports it.
     QSize OuterSize() const { return frameGeometry().size(); }
+    // The device pixel ratio the pictures, the cards and the cursors are made for: the window's
+    // own, taken again whenever the window comes to a screen with another one.
+    qreal PictureRatio() const { return m_ratio; }
 
     // --- Commands of the menu, the buttons and the panel.
     void StartMIClick();
@@ -79,8 +82,15 @@ public:
     void SetCaption(std::string_view text) override;
     void SetTrumpIcon(int suit) override;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+
 private:
     void FormCreate();
+    void FormShow();
+    void UpdateRatio();
+    void PlaceTitleBanner();
     void FormDestroy();
     void ConnectMenu();
     void InstallCursors();
@@ -103,4 +113,11 @@ private:
     // The masters of the two ticks that are not game options; the menu items mirror them.
     bool m_colorDesk = true;
     bool m_randomDesign = false;
+    int m_design = 0; // the design loaded, 1..6
+    qreal m_ratio = 1;
+    // The title banner is on the table until the first redraw; it is placed again once the window
+    // knows its frame, with the outer size the end-of-game banners are placed with.
+    bool m_titleOnTable = false;
+    QSize m_titleOuter;
+    bool m_shown = false;
 };

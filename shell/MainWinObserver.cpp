@@ -16,6 +16,7 @@ QString Utf8(std::string_view text)
 
 void TMainFrm::RedrawTable()
 {
+    m_titleOnTable = false;
     m_picture.RedrawTable(State(), m_back, m_colorDesk, OuterSize());
     FormPaint();
 }
@@ -60,6 +61,7 @@ void TMainFrm::ShowOkButton()
 
 void TMainFrm::PaintBackground()
 {
+    m_titleOnTable = false;
     m_picture.PaintBackground(m_colorDesk, OuterSize());
 }
 

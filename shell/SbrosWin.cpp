@@ -43,11 +43,19 @@ TSbrosFrm::~TSbrosFrm() = default;
 void TSbrosFrm::ShowDiscards(TCardSet Discards)
 {
     setFixedSize(kBaseWidth + kCardStep * Discards.count(), kClientHeight);
-    SbrosBitmap = QImage(size(), QImage::Format_RGB32);
+    m_discards = Discards;
+    PaintDiscards();
+}
+
+void TSbrosFrm::PaintDiscards()
+{
+    const qreal ratio = devicePixelRatioF();
+    SbrosBitmap = QImage(size() * ratio, QImage::Format_RGB32);
+    SbrosBitmap.setDevicePixelRatio(ratio);
     SbrosBitmap.fill(kGreen);
     QPainter canvas(&SbrosBitmap);
     int x = kFirstCardX;
-    for (TCardNo card : Discards) {
+    for (TCardNo card : m_discards) {
         DrawCard(x, kCardY, card, canvas);
         x += kCardStep;
     }
@@ -55,6 +63,9 @@ void TSbrosFrm::ShowDiscards(TCardSet Discards)
 
 void TSbrosFrm::paintEvent(QPaintEvent*)
 {
+    // Shown on a screen of another ratio than it was made for, the row is made again.
+    if (SbrosBitmap.devicePixelRatio() != devicePixelRatioF())
+        PaintDiscards();
     QPainter(this).drawImage(0, 0, SbrosBitmap);
 }
 

@@ -16,6 +16,11 @@ public:
     // The picture to show; it must outlive the view.
     void SetPicture(const QImage* picture);
 
+signals:
+    // The picture was made for another device pixel ratio than the view has now (the window
+    // came to another screen): it is shown scaled until it is made again for the view's ratio.
+    void PictureRatioDiffers();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
