@@ -71,8 +71,7 @@ protected:
     void SetUp() override
     {
         const Case& c = GetParam();
-        fine = QImage(assetsDir()
-            + QStringLiteral("/cards/%1@%2x.png").arg(nameOf(c)).arg(c.scale))
+        fine = QImage(assetsDir() + QStringLiteral("/cards/%1@%2x.png").arg(nameOf(c)).arg(c.scale))
                    .convertToFormat(QImage::Format_ARGB32);
         coarse = QImage(assetsDir() + QStringLiteral("/cards/%1.gif").arg(nameOf(c)))
                      .convertToFormat(QImage::Format_ARGB32);
@@ -161,19 +160,20 @@ TEST_P(FinePicture, ShowsTheSameCardsDrawnAtTheFinerSize)
         for (int column = 0; column < columns(); ++column) {
             SCOPED_TRACE(testing::Message() << "column " << column << ", row " << row);
             const QImage cell = fine.copy(fineCell(column, row));
-            const QImage gifCell = coarse.copy(QRect(
-                QPoint(column * card.width(), row * card.height()), card));
+            const QImage gifCell
+                = coarse.copy(QRect(QPoint(column * card.width(), row * card.height()), card));
             const QImage reduced
                 = cell.scaled(card, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
             const double same = meanDistance(reduced, gifCell);
             EXPECT_LT(same, 20.0);
             if (columns() > 1) {
                 const int other = (column + 1) % columns();
-                const QImage next = coarse.copy(
-                    QRect(QPoint(other * card.width(), row * card.height()), card));
+                const QImage next
+                    = coarse.copy(QRect(QPoint(other * card.width(), row * card.height()), card));
                 EXPECT_GT(meanDistance(reduced, next), same);
             }
-            for (Qt::TransformationMode mode : { Qt::FastTransformation, Qt::SmoothTransformation }) {
+            for (Qt::TransformationMode mode :
+                { Qt::FastTransformation, Qt::SmoothTransformation }) {
                 const QImage enlarged = gifCell.scaled(card * s, Qt::IgnoreAspectRatio, mode);
                 EXPECT_GT(meanDistance(cell, enlarged), 1.5) << "enlarged, mode " << mode;
             }
@@ -181,9 +181,12 @@ TEST_P(FinePicture, ShowsTheSameCardsDrawnAtTheFinerSize)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Designs, FinePicture, testing::ValuesIn(cases()),
-    [](const testing::TestParamInfo<Case>& row) {
-        return QStringLiteral("%1_at_%2x").arg(nameOf(row.param)).arg(row.param.scale).toStdString();
+INSTANTIATE_TEST_SUITE_P(
+    Designs, FinePicture, testing::ValuesIn(cases()), [](const testing::TestParamInfo<Case>& row) {
+        return QStringLiteral("%1_at_%2x")
+            .arg(nameOf(row.param))
+            .arg(row.param.scale)
+            .toStdString();
     });
 
 } // namespace
