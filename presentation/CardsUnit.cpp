@@ -43,7 +43,9 @@ void DrawCard(int X, int Y, TCardNo Card, QPainter& Canvas)
         return; // no design loaded yet
     Q_ASSERT(CardBuffer.devicePixelRatio() == scale);
     CopyCell(FaceSheet, pixels, CardBuffer);
-    if (scale != 1)
+    // Smoothing only where the sheet is finer than the canvas: at equal ratios the copy is pixel
+    // for pixel, and the smoothing hint would take Qt off its fast path for that case.
+    if (Canvas.device() && Canvas.device()->devicePixelRatioF() != scale)
         Canvas.setRenderHint(QPainter::SmoothPixmapTransform);
     Canvas.drawImage(X, Y, CardBuffer);
 }

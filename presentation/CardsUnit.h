@@ -28,8 +28,8 @@ QRect FaceCell(TCardNo Card);
 
 // Draws the face of Card (1..36) in the current design with its top-left corner at (X, Y); the
 // key colour around the rounded corners is left undrawn. The card covers CardWidth x CardHeight
-// of the canvas's own (logical) pixels whatever the ratios of sheet and canvas; it turns on
-// smooth scaling on Canvas, for a sheet finer than the canvas.
+// of the canvas's own (logical) pixels whatever the ratios of sheet and canvas; where they differ
+// it turns on smooth scaling on Canvas.
 void DrawCard(int X, int Y, TCardNo Card, QPainter& Canvas);
 
 // Automatic transparency, done once per picture instead of at every draw: every pixel of the

@@ -116,8 +116,9 @@ void TTablePicture::Draw(const TStep& step, const QImage& back)
     if (step.kind == TStep::TKind::Background)
         return;
     QPainter painter(&m_table);
-    // Card pictures finer than the screen are scaled down to it smoothly.
-    if (Ratio() != 1)
+    // Card pictures finer than the screen are scaled down to it smoothly; at equal ratios they
+    // are copied pixel for pixel, on Qt's fast path, which the smoothing hint would leave.
+    if (!back.isNull() && back.devicePixelRatio() != Ratio())
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
     if (step.kind == TStep::TKind::Reveal) {
         DrawRevealed(painter, step.state, step.outer);

@@ -126,7 +126,8 @@ void TAboutFrm::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     // The back is the main window's, as fine as its screen; on a coarser one it is scaled down.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (m_back.devicePixelRatio() != devicePixelRatioF())
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(kBackPlace, m_back);
 }
 
