@@ -3,6 +3,7 @@
 // window, in the real main window under the offscreen platform.
 //
 //   build/default/bench/frame_bench
+//   QT_SCALE_FACTOR=2 build/default/bench/frame_bench    the same at device pixel ratio 2
 //
 // Every frame is timed on its own; "median_us" is the median of the 1,000 frames of a run.
 // The position is a picture, not a game: twelve cards in play beside a full deck and two full
@@ -102,9 +103,10 @@ BENCHMARK(WholeFrame)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMi
 void PictureOnly(benchmark::State& state)
 {
     TMainFrm& window = *Window().window;
-    TTablePicture picture(window.TableBitmap().size());
-    picture.SetDeskBitmap(
-        QImage(QStringLiteral("Desk.bmp")).convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    // At the window's own ratio (QT_SCALE_FACTOR=2 measures a screen of twice the density).
+    TTablePicture picture(
+        window.TableBitmap().deviceIndependentSize().toSize(), window.PictureRatio());
+    picture.SetDeskBitmap(QImage(QStringLiteral("Desk.bmp")));
     TimeFrames(state, [&] {
         picture.RedrawTable(window.State(), window.BackBitmap(), true, window.OuterSize());
     });

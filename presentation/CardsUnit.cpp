@@ -20,8 +20,9 @@ QRect FaceCell(TCardNo Card)
     return QRect(column * CardWidth, row * CardHeight, CardWidth, CardHeight);
 }
 
-// A plain row-by-row copy: both pictures share the pixel format, so no conversion is needed and
-// none of QPainter's set-up cost is paid for every card.
+// A plain row-by-row copy of a cell given in the sheet's own pixels: both pictures share the
+// pixel format, so no conversion is needed and none of QPainter's set-up cost is paid for every
+// card.
 static void CopyCell(const QImage& from, const QRect& cell, QImage& to)
 {
     const qsizetype rowBytes = qsizetype(cell.width()) * 4;
@@ -34,11 +35,18 @@ static void CopyCell(const QImage& from, const QRect& cell, QImage& to)
 void DrawCard(int X, int Y, TCardNo Card, QPainter& Canvas)
 {
     Q_ASSERT(Card >= 1 && Card <= kCardCount);
-    Q_ASSERT(CardBuffer.size() == QSize(CardWidth, CardHeight));
+    Q_ASSERT(CardBuffer.deviceIndependentSize().toSize() == QSize(CardWidth, CardHeight));
+    const int scale = int(FaceSheet.devicePixelRatio());
     const QRect cell = FaceCell(Card);
-    if (!FaceSheet.rect().contains(cell))
+    const QRect pixels(cell.topLeft() * scale, cell.size() * scale);
+    if (!FaceSheet.rect().contains(pixels))
         return; // no design loaded yet
-    CopyCell(FaceSheet, cell, CardBuffer);
+    Q_ASSERT(CardBuffer.devicePixelRatio() == scale);
+    CopyCell(FaceSheet, pixels, CardBuffer);
+    // Smoothing only where the sheet is finer than the canvas: at equal ratios the copy is pixel
+    // for pixel, and the smoothing hint would take Qt off its fast path for that case.
+    if (Canvas.device() && Canvas.device()->devicePixelRatioF() != scale)
+        Canvas.setRenderHint(QPainter::SmoothPixmapTransform);
     Canvas.drawImage(X, Y, CardBuffer);
 }
 

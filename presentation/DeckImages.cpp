@@ -3,33 +3,76 @@
 #include "CardsUnit.h"
 
 #include <QImageReader>
+#include <QFile>
 
-static QImage ReadCardPicture(const QString& name)
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int kFinestScale = 3;
+
+QString PicturePath(const QString& name, int scale)
 {
-    // Through Qt's own GIF reader; the pictures are compiled into the program.
-    return QImage(QStringLiteral(":/cards/%1.gif").arg(name));
+    // Through Qt's own GIF and PNG readers; the pictures are compiled into the program.
+    if (scale == 1)
+        return QStringLiteral(":/cards/%1.gif").arg(name);
+    return QStringLiteral(":/cards/%1@%2x.png").arg(name).arg(scale);
+}
+
+bool HasScale(int scale)
+{
+    return QFile::exists(PicturePath(QStringLiteral("O1"), scale));
+}
+
+} // namespace
+
+int ArtworkScale(qreal ratio)
+{
+    if (ratio <= 1)
+        return 1;
+    // A ratio a hair above a whole number (2.0000001) is that number.
+    const int wanted = std::clamp(int(std::ceil(ratio - 1e-6)), 2, kFinestScale);
+    for (int scale = wanted; scale <= kFinestScale; ++scale)
+        if (HasScale(scale))
+            return scale;
+    for (int scale = wanted - 1; scale >= 2; --scale)
+        if (HasScale(scale))
+            return scale;
+    return 1;
 }
 
 bool LoadDeckImages(
-    const QString& BackName, const QString& FaceName, int Design, QImage& BackBitmap)
+    const QString& BackName, const QString& FaceName, int Design, QImage& BackBitmap, qreal ratio)
 {
-    const QImage back = ReadCardPicture(BackName);
-    const QImage face = ReadCardPicture(FaceName);
+    const int scale = ArtworkScale(ratio);
+    const QImage back(PicturePath(BackName, scale));
+    const QImage face(PicturePath(FaceName, scale));
     if (back.isNull() || face.isNull())
         return false;
-    SetDeckImages(back, face, Design, BackBitmap);
+    SetDeckImages(back, face, Design, BackBitmap, scale);
     return true;
 }
 
-void SetDeckImages(const QImage& back, const QImage& face, int Design, QImage& BackBitmap)
+void SetDeckImages(
+    const QImage& back, const QImage& face, int Design, QImage& BackBitmap, int scale)
 {
-    CardHeight = back.height();
-    CardWidth = back.width();
+    CardHeight = back.height() / scale;
+    CardWidth = back.width() / scale;
     CornerRadius = Design == 5 ? 9 : 16;
-    BackBitmap = KeyOut(back);
-    FaceSheet = KeyOutCells(face, CardWidth, CardHeight);
-    if (CardBuffer.size() != back.size())
-        CardBuffer = QImage(CardWidth, CardHeight, QImage::Format_ARGB32_Premultiplied);
+    if (scale == 1) {
+        BackBitmap = KeyOut(back);
+        FaceSheet = KeyOutCells(face, CardWidth, CardHeight);
+    } else {
+        BackBitmap = back.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        FaceSheet = face.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    }
+    BackBitmap.setDevicePixelRatio(scale);
+    FaceSheet.setDevicePixelRatio(scale);
+    if (CardBuffer.size() != back.size() || CardBuffer.devicePixelRatio() != scale) {
+        CardBuffer = QImage(back.size(), QImage::Format_ARGB32_Premultiplied);
+        CardBuffer.setDevicePixelRatio(scale);
+    }
 }
 
 bool LoadDeckSize(const QString& BackName, int Design)

@@ -6,6 +6,8 @@
 
 #include <QPainter>
 
+#include <cmath>
+
 namespace {
 
 constexpr int kTopRow = 5; // the computer's hand, the deck, the revealed cards
@@ -13,22 +15,118 @@ constexpr int kDeckLeft = 490; // the trump card; also where the computer's row 
 constexpr int kTableTop = 125;
 const QColor kPlainGreen(0x00, 0x80, 0x00);
 
+QImage PictureOf(QSize size, qreal ratio)
+{
+    QImage picture(
+        QSize(int(std::ceil(size.width() * ratio)), int(std::ceil(size.height() * ratio))),
+        QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(kPlainGreen);
+    return picture;
+}
+
+// The tile as stored, every pixel made opaque: a tile is copied onto the table, never blended
+// with what was there before.
+QImage Opaque(const QImage& tile)
+{
+    QImage opaque = tile.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < opaque.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(opaque.scanLine(y));
+        for (int x = 0; x < opaque.width(); ++x)
+            line[x] |= 0xFF000000u;
+    }
+    opaque.reinterpretAsFormat(QImage::Format_RGB32);
+    return opaque;
+}
+
 } // namespace
 
-TTablePicture::TTablePicture(QSize size)
-    : m_table(size, QImage::Format_ARGB32_Premultiplied)
+TTablePicture::TTablePicture(QSize size, qreal ratio)
+    : m_size(size)
+    , m_table(PictureOf(size, ratio))
+{ }
+
+void TTablePicture::SetDeskBitmap(const QImage& tile)
 {
-    m_table.fill(kPlainGreen);
+    m_desk = tile.isNull() ? QImage() : Opaque(tile);
+    MakeFineDesk();
+}
+
+// The tile for a denser screen, drawn once through a tiled brush: the brush wraps at the tile's
+// edges, so the smoothing blends each edge with the opposite one and the tiles join without seams.
+void TTablePicture::MakeFineDesk()
+{
+    m_fineDesk = QImage();
+    const qreal ratio = Ratio();
+    if (!HasDeskBitmap() || ratio == 1)
+        return;
+    const QSize pixels(qRound(m_desk.width() * ratio), qRound(m_desk.height() * ratio));
+    m_fineDesk = QImage(pixels, QImage::Format_RGB32);
+    QPainter painter(&m_fineDesk);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.scale(pixels.width() / qreal(m_desk.width()), pixels.height() / qreal(m_desk.height()));
+    painter.fillRect(QRect(QPoint(0, 0), m_desk.size()), QBrush(m_desk));
+    painter.end();
+    m_fineDesk.setDevicePixelRatio(ratio);
+}
+
+void TTablePicture::SetRatio(qreal ratio, const QImage& back)
+{
+    m_table = PictureOf(m_size, ratio);
+    MakeFineDesk();
+    for (const TStep& step : m_steps)
+        Draw(step, back);
 }
 
 void TTablePicture::RedrawTable(
     const TGameState& state, const QImage& back, bool colorDesk, QSize outer)
 {
-    PaintBackground(colorDesk, outer);
+    m_steps = { { TStep::TKind::Table, state, colorDesk, {}, outer } };
+    Draw(m_steps.back(), back);
+}
+
+void TTablePicture::PaintBackground(bool colorDesk, QSize outer)
+{
+    m_steps = { { TStep::TKind::Background, {}, colorDesk, {}, outer } };
+    Draw(m_steps.back(), QImage());
+}
+
+void TTablePicture::ShowBanner(const QString& text, QSize outer)
+{
+    if (text.isEmpty())
+        return; // nothing to centre, and the size search would never end
+    m_steps.push_back({ TStep::TKind::Banner, {}, false, text, outer });
+    Draw(m_steps.back(), QImage());
+}
+
+void TTablePicture::RevealComputerCards(const TGameState& state, QSize outer)
+{
+    m_steps.push_back({ TStep::TKind::Reveal, state, false, {}, outer });
+    Draw(m_steps.back(), QImage());
+}
+
+void TTablePicture::Draw(const TStep& step, const QImage& back)
+{
+    if (step.kind == TStep::TKind::Table || step.kind == TStep::TKind::Background)
+        DrawBackground(step.colorDesk, step.outer);
+    if (step.kind == TStep::TKind::Banner) {
+        DrawBanner(step.text, step.outer);
+        return;
+    }
+    if (step.kind == TStep::TKind::Background)
+        return;
     QPainter painter(&m_table);
-    DrawComputerHand(painter, state, back);
-    DrawDeck(painter, state, back);
-    DrawTableCards(painter, state);
+    // Card pictures finer than the screen are scaled down to it smoothly; at equal ratios they
+    // are copied pixel for pixel, on Qt's fast path, which the smoothing hint would leave.
+    if (!back.isNull() && back.devicePixelRatio() != Ratio())
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (step.kind == TStep::TKind::Reveal) {
+        DrawRevealed(painter, step.state, step.outer);
+        return;
+    }
+    DrawComputerHand(painter, step.state, back);
+    DrawDeck(painter, step.state, back);
+    DrawTableCards(painter, step.state);
 }
 
 void TTablePicture::DrawComputerHand(QPainter& painter, const TGameState& state, const QImage& back)
@@ -56,16 +154,17 @@ void TTablePicture::DrawTableCards(QPainter& painter, const TGameState& state)
         DrawCard(15 * i - 5, kTableTop, state.TableCards[size_t(i)], painter);
 }
 
-void TTablePicture::PaintBackground(bool colorDesk, QSize outer)
+void TTablePicture::DrawBackground(bool colorDesk, QSize outer)
 {
     if (!colorDesk || !HasDeskBitmap()) {
         m_table.fill(kPlainGreen);
         return;
     }
+    const QImage& tile = Ratio() == 1 ? m_desk : m_fineDesk;
     QPainter painter(&m_table);
     for (int y = 0; y < outer.height(); y += m_desk.height())
         for (int x = 0; x < outer.width(); x += m_desk.width())
-            painter.drawImage(x, y, m_desk);
+            painter.drawImage(x, y, tile);
 }
 
 // The banner's sizes: from 50 points in steps of 10. The cap only stops a text of invisible
@@ -120,11 +219,9 @@ QFont TTablePicture::BannerFont(const QString& text, int clientWidth)
     return BannerFontAt(points);
 }
 
-void TTablePicture::ShowBanner(const QString& text, QSize outer)
+void TTablePicture::DrawBanner(const QString& text, QSize outer)
 {
-    if (text.isEmpty())
-        return; // nothing to centre, and the size search would never end
-    const QFont font = BannerFont(text, m_table.width());
+    const QFont font = BannerFont(text, m_size.width());
     const QFontMetrics metrics(font);
     const int x = (outer.width() - metrics.horizontalAdvance(text)) / 2;
     const int y = (outer.height() - metrics.height()) / 2 - 50;
@@ -136,9 +233,8 @@ void TTablePicture::ShowBanner(const QString& text, QSize outer)
     painter.drawText(x + 1, y + 1 + metrics.ascent(), text);
 }
 
-void TTablePicture::RevealComputerCards(const TGameState& state, QSize outer)
+void TTablePicture::DrawRevealed(QPainter& painter, const TGameState& state, QSize outer)
 {
-    QPainter painter(&m_table);
     const int step = RowStep(state.ComputerCount, outer.width());
     int x = kRowLeft;
     for (TCardNo card : state.ComputerHand) {

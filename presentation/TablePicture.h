@@ -7,6 +7,8 @@
 #include <QSize>
 #include <QString>
 
+#include <vector>
+
 class QPainter;
 
 // The off-screen picture of the table: everything above the message panel except the player's
@@ -16,15 +18,24 @@ class QPainter;
 //
 // `outer` is the main window's outer size (frame and menu included): the background tiles and the
 // banner are measured against it, as the table was designed for the whole window.
+//
+// On a dense screen the picture has the window's device pixel ratio: all places and sizes stay in
+// logical pixels, and the cards, the banner's letters and the tile are drawn with as many pixels
+// as the screen shows there.
 class TTablePicture
 {
 public:
-    explicit TTablePicture(QSize size = {});
+    explicit TTablePicture(QSize size = {}, qreal ratio = 1);
 
     const QImage& TableBitmap() const { return m_table; }
+    // The picture's size in logical pixels, whatever its ratio.
+    QSize LogicalSize() const { return m_size; }
+    qreal Ratio() const { return m_table.devicePixelRatio(); }
 
-    // The background tile, or a null image for none.
-    void SetDeskBitmap(const QImage& tile) { m_desk = tile; }
+    // The background tile, or a null image for none. The tile is drawn opaque: whatever alpha its
+    // file carries, it covers the previous frame completely. It is meant for one screen pixel to
+    // one of its pixels and is scaled smoothly for a denser screen.
+    void SetDeskBitmap(const QImage& tile);
     bool HasDeskBitmap() const
     {
         return !m_desk.isNull() && m_desk.width() > 0 && m_desk.height() > 0;
@@ -44,11 +55,34 @@ public:
     // The computer's cards face up along the top, after a game the player has won.
     void RevealComputerCards(const TGameState& state, QSize outer);
 
+    // Makes the picture anew at another device pixel ratio: the same frame (table, banners,
+    // revealed cards) drawn again, with `back` as the card back of that ratio.
+    void SetRatio(qreal ratio, const QImage& back);
+
 private:
+    // What the present frame was drawn from, in order, so that it can be drawn again.
+    struct TStep
+    {
+        enum class TKind { Table, Background, Banner, Reveal } kind;
+        TGameState state;
+        bool colorDesk = false;
+        QString text;
+        QSize outer;
+    };
+
+    void Draw(const TStep& step, const QImage& back);
+    void DrawBackground(bool colorDesk, QSize outer);
+    void DrawBanner(const QString& text, QSize outer);
+    void DrawRevealed(QPainter& painter, const TGameState& state, QSize outer);
     void DrawComputerHand(QPainter& painter, const TGameState& state, const QImage& back);
     void DrawDeck(QPainter& painter, const TGameState& state, const QImage& back);
     void DrawTableCards(QPainter& painter, const TGameState& state);
+    void MakeFineDesk();
 
+    QSize m_size;
     QImage m_table;
     QImage m_desk;
+    // The tile at the picture's ratio, made once per ratio rather than scaled in every frame.
+    QImage m_fineDesk;
+    std::vector<TStep> m_steps;
 };

@@ -129,7 +129,11 @@ void TAboutFrm::applyLook()
 
 void TAboutFrm::paintEvent(QPaintEvent*)
 {
-    QPainter(this).drawImage(kBackPlace, m_back);
+    QPainter painter(this);
+    // The back is the main window's, as fine as its screen; on a coarser one it is scaled down.
+    if (m_back.devicePixelRatio() != devicePixelRatioF())
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(kBackPlace, m_back);
 }
 
 void TAboutFrm::FormClick()

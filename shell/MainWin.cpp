@@ -19,6 +19,14 @@
 #include <QLayout>
 #include <QMessageBox>
 #include <QTimer>
+#include <QScreen>
+#include <QWindow>
+
+namespace {
+
+const char* const kTitle = "\"Тальвеи\"";
+
+} // namespace
 
 TMainFrm::TMainFrm(IRandomSource& random, ICuePlayer* cues, QWidget* parent)
     : QMainWindow(parent)
@@ -53,10 +61,13 @@ void TMainFrm::FormCreate()
 
     m_game.SoundOn = 1;
     m_game.AnimationOn = 1;
+    // The ratio of the screen the window will open on; checked again once it is shown.
+    m_ratio = devicePixelRatioF();
     InstallCursors();
 
     const QSize client = ui->ClientArea->minimumSize();
-    m_picture = TTablePicture(QSize(client.width(), client.height() - ui->MsgPanel->height()));
+    m_picture
+        = TTablePicture(QSize(client.width(), client.height() - ui->MsgPanel->height()), m_ratio);
     ui->ClientArea->SetPicture(&m_picture.TableBitmap());
     LoadDesk();
 
@@ -67,7 +78,67 @@ void TMainFrm::FormCreate()
 
     SelectFirstDesign(int(m_random.Below(5)) + 1);
     PaintBackground(); // the table of a game not yet started: no card on it
-    ShowBanner("\"Тальвеи\"");
+    ShowBanner(kTitle);
+    m_titleOnTable = true;
+    m_titleOuter = OuterSize();
+}
+
+void TMainFrm::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!m_shown) {
+        m_shown = true;
+        FormShow();
+    }
+}
+
+// The window has its platform window now: its screen, its ratio and, where the window system
+// tells it at once, its frame.
+void TMainFrm::FormShow()
+{
+    connect(windowHandle(), &QWindow::screenChanged, this, &TMainFrm::UpdateRatio);
+    connect(ui->ClientArea, &TTableView::PictureRatioDiffers, this, &TMainFrm::UpdateRatio,
+        Qt::QueuedConnection);
+    UpdateRatio();
+    PlaceTitleBanner();
+}
+
+// A window manager that frames the window after it is shown moves it into the frame.
+void TMainFrm::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    PlaceTitleBanner();
+}
+
+// Until the frame is known the outer size is the client area and menu alone, which would put the
+// title higher and further left than the end-of-game banners.
+void TMainFrm::PlaceTitleBanner()
+{
+    if (!m_titleOnTable || OuterSize() == m_titleOuter)
+        return;
+    m_titleOuter = OuterSize();
+    m_picture.RedrawTable(State(), m_back, m_colorDesk, m_titleOuter);
+    m_picture.ShowBanner(QString::fromUtf8(kTitle), m_titleOuter);
+    ui->ClientArea->update();
+}
+
+// On a screen with another ratio the design, the cursors and the table picture are made again
+// for it; the game and the frame on the table stay as they are.
+void TMainFrm::UpdateRatio()
+{
+    const qreal ratio = devicePixelRatioF();
+    if (ratio == m_ratio)
+        return;
+    m_ratio = ratio;
+    // A first design still waiting for the first frame is read at the new ratio when it comes.
+    if (m_pendingDesign == 0)
+        LoadDeckImages(QStringLiteral("O%1").arg(m_design), QStringLiteral("K%1").arg(m_design),
+            m_design, m_back, m_ratio);
+    InstallCursors();
+    m_picture.SetRatio(m_ratio, m_back);
+    for (int n = 1; n <= kCardCount; ++n)
+        m_cards[size_t(n)]->update();
+    ui->ClientArea->update();
 }
 
 void TMainFrm::FormDestroy()
@@ -96,6 +167,8 @@ void TMainFrm::ConnectMenu()
 
 // The form gives each part's cursor as a number in its "Cursor" property: 1 the pointing hand,
 // 2 the closed hand, 0 the arrow.
+// The card buttons, made later, have the pointing hand (see CreateCards); at a change of ratio
+// they get it again here.
 void TMainFrm::InstallCursors()
 {
     QList<QWidget*> parts = findChildren<QWidget*>();
@@ -103,8 +176,12 @@ void TMainFrm::InstallCursors()
     for (QWidget* part : parts) {
         const QVariant n = part->property("Cursor");
         if (n.isValid())
-            part->setCursor(ScreenCursor(n.toInt()));
+            part->setCursor(ScreenCursor(n.toInt(), m_ratio));
     }
+    const QCursor hand = ScreenCursor(1, m_ratio);
+    for (TCardImg* card : m_cards)
+        if (card)
+            card->setCursor(hand);
 }
 
 // The form gives its font sizes in points at 96 dots per inch; as pixel sizes the texts keep the
@@ -126,7 +203,7 @@ void TMainFrm::LoadDesk()
 {
     const QImage tile(QStringLiteral("Desk.bmp"));
     if (!tile.isNull() && tile.width() > 0 && tile.height() > 0) {
-        m_picture.SetDeskBitmap(tile.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        m_picture.SetDeskBitmap(tile);
         return;
     }
     m_picture.SetDeskBitmap(QImage());
@@ -141,7 +218,7 @@ void TMainFrm::LoadDesk()
 
 void TMainFrm::CreateCards()
 {
-    const QCursor hand = ScreenCursor(1); // made once: each cursor is a picture to convert
+    const QCursor hand = ScreenCursor(1, m_ratio); // made once: each is a picture to convert
     for (int n = 1; n <= kCardCount; ++n) {
         auto* card = new TCardImg(TCardNo(n), ui->ClientArea);
         card->setCursor(hand);
@@ -155,6 +232,8 @@ void TMainFrm::CreateSuitIcons()
 {
     for (int j = 0; j < 4; ++j) {
         QIcon icon;
+        // 64 pixels serve a 32-pixel icon on a screen of twice the density.
+        icon.addFile(QStringLiteral(":/icons/ICO%1-64.png").arg(j + 1), QSize(64, 64));
         icon.addFile(QStringLiteral(":/icons/ICO%1-32.png").arg(j + 1), QSize(32, 32));
         icon.addFile(QStringLiteral(":/icons/ICO%1-16.png").arg(j + 1), QSize(16, 16));
         m_suitIcons[size_t(j)] = icon;
@@ -240,8 +319,9 @@ void TMainFrm::RandMIClick()
 void TMainFrm::SelectDeck(int Design)
 {
     m_pendingDesign = 0; // a design chosen now replaces the first one if it is still unread
-    LoadDeckImages(
-        QStringLiteral("O%1").arg(Design), QStringLiteral("K%1").arg(Design), Design, m_back);
+    LoadDeckImages(QStringLiteral("O%1").arg(Design), QStringLiteral("K%1").arg(Design), Design,
+        m_back, m_ratio);
+    m_design = Design;
     TickDesignItem(Design);
 }
 
@@ -268,6 +348,7 @@ void TMainFrm::SelectFirstDesign(int Design)
     TickDesignItem(Design);
     for (int n = 1; n <= kCardCount; ++n)
         m_cards[size_t(n)]->UpdateShape();
+    m_design = Design;
     m_pendingDesign = Design;
     ui->ClientArea->installEventFilter(this); // waits for the table's first paint
 }

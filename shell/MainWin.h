@@ -48,6 +48,9 @@ public:
     TStage Stage() const;
     // The window's outer size (frame and menu included), as the window system reports it.
     QSize OuterSize() const { return frameGeometry().size(); }
+    // The device pixel ratio the pictures, the cards and the cursors are made for: the window's
+    // own, taken again whenever the window comes to a screen with another one.
+    qreal PictureRatio() const { return m_ratio; }
 
     // --- Commands of the menu, the buttons and the panel.
     void StartMIClick();
@@ -86,6 +89,8 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     // Everything a command makes the game say is told once, when the command has run: a screen
@@ -101,6 +106,9 @@ private:
     };
 
     void FormCreate();
+    void FormShow();
+    void UpdateRatio();
+    void PlaceTitleBanner();
     void FormDestroy();
     void ConnectMenu();
     void InstallCursors();
@@ -137,4 +145,11 @@ private:
     TNarrator m_narrator;
     TAnnouncer* m_announcer = nullptr;
     int m_commandDepth = 0;
+    int m_design = 0; // the design loaded, 1..6
+    qreal m_ratio = 1;
+    // The title banner is on the table until the first redraw; it is placed again once the window
+    // knows its frame, with the outer size the end-of-game banners are placed with.
+    bool m_titleOnTable = false;
+    QSize m_titleOuter;
+    bool m_shown = false;
 };

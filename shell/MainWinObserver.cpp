@@ -17,6 +17,7 @@ QString Utf8(std::string_view text)
 void TMainFrm::RedrawTable()
 {
     FinishDesignLoad();
+    m_titleOnTable = false;
     m_picture.RedrawTable(State(), m_back, m_colorDesk, OuterSize());
     FormPaint();
     m_narrator.TableRedrawn(State());
@@ -73,6 +74,7 @@ void TMainFrm::ShowOkButton()
 
 void TMainFrm::PaintBackground()
 {
+    m_titleOnTable = false;
     m_picture.PaintBackground(m_colorDesk, OuterSize());
     m_narrator.PictureCleared();
 }

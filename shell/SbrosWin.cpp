@@ -44,20 +44,31 @@ TSbrosFrm::~TSbrosFrm() = default;
 void TSbrosFrm::ShowDiscards(TCardSet Discards)
 {
     setFixedSize(kBaseWidth + kCardStep * Discards.count(), kClientHeight);
-    SbrosBitmap = QImage(size(), QImage::Format_RGB32);
-    SbrosBitmap.fill(kGreen);
-    QPainter canvas(&SbrosBitmap);
-    int x = kFirstCardX;
-    for (TCardNo card : Discards) {
-        DrawCard(x, kCardY, card, canvas);
-        x += kCardStep;
-    }
+    m_discards = Discards;
+    PaintDiscards();
     // The picture names no card; a screen reader reads the list with the window's title.
     setAccessibleDescription(Speech::discards(Discards));
 }
 
+void TSbrosFrm::PaintDiscards()
+{
+    const qreal ratio = devicePixelRatioF();
+    SbrosBitmap = QImage(size() * ratio, QImage::Format_RGB32);
+    SbrosBitmap.setDevicePixelRatio(ratio);
+    SbrosBitmap.fill(kGreen);
+    QPainter canvas(&SbrosBitmap);
+    int x = kFirstCardX;
+    for (TCardNo card : m_discards) {
+        DrawCard(x, kCardY, card, canvas);
+        x += kCardStep;
+    }
+}
+
 void TSbrosFrm::paintEvent(QPaintEvent*)
 {
+    // Shown on a screen of another ratio than it was made for, the row is made again.
+    if (SbrosBitmap.devicePixelRatio() != devicePixelRatioF())
+        PaintDiscards();
     QPainter(this).drawImage(0, 0, SbrosBitmap);
 }
 

@@ -40,7 +40,10 @@ protected:
 
 private:
     void FormClick();
+    void PaintDiscards();
 
     std::unique_ptr<Ui::TSbrosFrm> ui;
+    // At the window's device pixel ratio, so that the cards are as fine as the screen.
     QImage SbrosBitmap;
+    TCardSet m_discards;
 };

@@ -36,6 +36,8 @@ void TTableView::paintEvent(QPaintEvent*)
 {
     if (!m_picture)
         return;
+    if (m_picture->devicePixelRatio() != devicePixelRatioF())
+        emit PictureRatioDiffers();
     QPainter painter(this);
     painter.drawImage(0, 0, *m_picture);
 }

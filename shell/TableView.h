@@ -23,6 +23,11 @@ public:
     // Tells a screen reader the description again, unchanged.
     void DescribeAgain();
 
+signals:
+    // The picture was made for another device pixel ratio than the view has now (the window
+    // came to another screen): it is shown scaled until it is made again for the view's ratio.
+    void PictureRatioDiffers();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -13,9 +13,10 @@
 static QIcon MainIcon()
 {
     QIcon icon;
-    // The window needs the small sizes only; the desktop takes the large ones from the icon
-    // theme, and decoding them here would only delay the first paint.
-    for (int size : { 16, 32, 48 })
+    // The window needs the small sizes only (64 and 96 for 32 and 48 on a screen of twice the
+    // density); the desktop takes the large ones from the icon theme, and decoding them here
+    // would only delay the first paint.
+    for (int size : { 16, 32, 48, 64, 96 })
         icon.addFile(QStringLiteral(":/icons/MAINICON-%1.png").arg(size), QSize(size, size));
     return icon;
 }

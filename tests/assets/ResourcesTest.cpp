@@ -44,6 +44,20 @@ const Resource resources[] = {
     { ":/icons/MAINICON-64.png", 64, 64, 0 },
     { ":/icons/MAINICON-128.png", 128, 128, 0 },
     { ":/icons/MAINICON-256.png", 256, 256, 0 },
+    // For screens of twice the density and more.
+    { ":/cards/O1@2x.png", 142, 220, 0 },
+    { ":/cards/K1@2x.png", 1278, 880, 0 },
+    { ":/cards/O5@2x.png", 142, 192, 0 },
+    { ":/cards/K5@2x.png", 1278, 768, 0 },
+    { ":/cards/O6@2x.png", 142, 200, 0 },
+    { ":/cards/K6@2x.png", 1278, 800, 0 },
+    { ":/cards/O3@3x.png", 213, 330, 0 },
+    { ":/cards/K3@3x.png", 1917, 1320, 0 },
+    { ":/cursors/C1@2x.png", 64, 64, 0 },
+    { ":/cursors/C2@2x.png", 64, 64, 0 },
+    { ":/icons/ICO1-64.png", 64, 64, 0 },
+    { ":/icons/ICO4-64.png", 64, 64, 0 },
+    { ":/icons/MAINICON-96.png", 96, 96, 0 },
 };
 
 void PrintTo(const Resource& resource, std::ostream* out)
@@ -87,6 +101,22 @@ TEST(Cursors, PointingFingertipIsAtTheHotSpot)
     EXPECT_EQ(qAlpha(pointing.pixel(6, 0)), 255);
     EXPECT_EQ(qAlpha(closed.pixel(6, 0)), 0);
     EXPECT_EQ(qAlpha(pointing.pixel(31, 0)), 0) << "a cursor keeps its background clear";
+}
+
+// The cursors twice as large keep the fingertip at twice (6, 0): the tip's top row is drawn
+// around x 12, and the closed hand has nothing there.
+TEST(Cursors, FineHandsKeepTheFingertip)
+{
+    const QImage pointing(QStringLiteral(":/cursors/C1@2x.png"));
+    const QImage closed(QStringLiteral(":/cursors/C2@2x.png"));
+    ASSERT_FALSE(pointing.isNull());
+    ASSERT_FALSE(closed.isNull());
+    int tip = 0;
+    for (int x = 11; x <= 15; ++x)
+        tip = std::max(tip, qAlpha(pointing.pixel(x, 1)));
+    EXPECT_EQ(tip, 255);
+    EXPECT_EQ(qAlpha(closed.pixel(12, 1)), 0);
+    EXPECT_EQ(qAlpha(pointing.pixel(63, 0)), 0);
 }
 
 // Hearts and diamonds red, clubs and spades black, as the trump icon shows the suit.

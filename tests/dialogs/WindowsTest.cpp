@@ -279,6 +279,10 @@ void WindowsTest::opensCentredOnTheScreen()
     showAndWait(&mainWindow);
     const auto window = makeWindow(kind, &mainWindow);
     showAndWait(window.get());
+    // A Wayland compositor places windows itself and tells no client where: there the window
+    // opens over its parent wherever the compositor puts it, and no position can be read back.
+    if (QGuiApplication::platformName() == QLatin1String("wayland"))
+        QSKIP("window positions cannot be read back on Wayland");
     const QPoint offCentre
         = window->geometry().center() - window->screen()->availableGeometry().center();
     QVERIFY2(offCentre.manhattanLength() <= 4,

@@ -334,6 +334,26 @@ private slots:
             { QPoint(0, 0), QPoint(39, 29), QPoint(40, 30), QPoint(617, 353), QPoint(631, 363) })
             QCOMPARE(table.pixel(p), desk.pixel(p.x() % 40, p.y() % 30));
     }
+
+    // A tile whose file carries alpha (a 32-bit bitmap) covers the old frame completely: no card
+    // of the frame before shows through it; its colours are drawn as stored, opaque.
+    void tileWithAlphaIsOpaque()
+    {
+        QImage desk(40, 30, QImage::Format_ARGB32);
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 40; ++x)
+                desk.setPixel(x, y, qRgba(x * 6, y * 8, 200, (x + y) % 2 ? 0 : 128));
+        TTablePicture picture(QSize(632, 364));
+        picture.SetDeskBitmap(desk);
+        picture.RedrawTable(MakeState({ {}, { 1, 2, 3 }, { 5, 6 } }), m_back, true, m_outer);
+        picture.RedrawTable(MakeState({ {}, {} }), m_back, true, m_outer);
+        const QImage& table = picture.TableBitmap();
+        for (int y = 0; y < 364; y += 7)
+            for (int x = 0; x < 632; x += 5) {
+                const QRgb stored = desk.pixel(x % 40, y % 30);
+                QCOMPARE(table.pixel(x, y), qRgb(qRed(stored), qGreen(stored), qBlue(stored)));
+            }
+    }
 };
 
 QTEST_MAIN(PresentationTest)

@@ -73,6 +73,20 @@ private slots:
         QVERIFY(CountPixels(window.TableBitmap(), qRgb(0, 0, 255)) > 500);
     }
 
+    // The title is centred with the outer size of the window as shown, frame included, as the
+    // end-of-game banners are; not with the size before the window had its frame.
+    void titleBannerPlacedWithTheFrame()
+    {
+        TMainWindowFixture fixture;
+        TMainFrm& window = fixture.window();
+        QVERIFY2(window.frameGeometry().size() != window.size(), "the window has no frame here");
+        TTablePicture expected(window.TableBitmap().size());
+        expected.SetDeskBitmap(TMainWindowFixture::Tile());
+        expected.RedrawTable(window.State(), window.BackBitmap(), true, window.OuterSize());
+        expected.ShowBanner(QStringLiteral("\"Тальвеи\""), window.OuterSize());
+        QVERIFY(expected.TableBitmap() == window.TableBitmap());
+    }
+
     // The places and fonts of the form, fonts as pixel sizes of their 96-dpi points.
     void layout()
     {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 
 CardShape::CardShape(QSize size, int cornerEllipse)
     : m_size(size)
@@ -14,6 +15,30 @@ std::vector<int> CardShape::cornerRows(int cornerEllipse)
     if (cornerEllipse == 9)
         return { 2, 1 };
     return { 5, 3, 2, 1, 1 };
+}
+
+// A quarter circle of radius r touching the top and left edges leaves out, at height y, the
+// r - sqrt(r^2 - (r - y)^2) pixels to its left. Row k is clear when that is at least its cut at
+// the row's lower edge, where the circle comes closest; a larger radius leaves out more, so
+// halving the interval finds the smallest radius that clears every row.
+qreal CardShape::smoothCornerRadius(int cornerEllipse)
+{
+    const std::vector<int> rows = cornerRows(cornerEllipse);
+    const auto clears = [&rows](qreal r) {
+        for (size_t k = 0; k < rows.size(); ++k) {
+            const qreal y = qreal(k + 1);
+            const qreal left = y < r ? r - std::sqrt(r * r - (r - y) * (r - y)) : 0;
+            if (left < rows[k])
+                return false;
+        }
+        return true;
+    };
+    qreal low = cornerEllipse / 2.0, high = 2.0 * cornerEllipse;
+    for (int step = 0; step < 40; ++step) {
+        const qreal middle = (low + high) / 2;
+        (clears(middle) ? high : low) = middle;
+    }
+    return high;
 }
 
 bool CardShape::isOutside(int x, int y) const

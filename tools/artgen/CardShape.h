@@ -24,6 +24,10 @@ public:
     void drawOutline(QImage& image, QPoint origin, QRgb colour) const;
 
     static std::vector<int> cornerRows(int cornerEllipse);
+    // The radius, in card pixels, of the smooth corner of the fine pictures: the smallest
+    // quarter circle that keeps every corner row of the outline above clear. The card buttons
+    // keep that outline as their mask, so an edge drawn inside it is never cut into steps.
+    static qreal smoothCornerRadius(int cornerEllipse);
 
 private:
     QSize m_size;

@@ -20,3 +20,9 @@ struct DesignFormat
 // spades), cuts the corners with the key colour, draws the outline along the cut and writes
 // both GIFs into dir.
 void writeDesign(CardDeck& deck, const DesignFormat& format, const QString& dir);
+
+// The same two pictures for screens with `scale` device pixels to a card pixel, painted at that
+// size: O<number>@<scale>x.png and K<number>@<scale>x.png, the same grid of cells `scale` times
+// as large. They need no key colour: outside the card's smooth rounded outline they are
+// transparent, and along it partly so.
+void writeFineDesign(CardDeck& deck, const DesignFormat& format, int scale, const QString& dir);

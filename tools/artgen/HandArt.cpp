@@ -16,7 +16,7 @@ void addFinger(QPainterPath& path, int left, int top, int width, int bottom)
     path.addRoundedRect(QRectF(left, top, width, bottom - top), width / 2.0, width / 2.0);
 }
 
-QImage draw(bool pointing)
+QImage draw(bool pointing, int scale)
 {
     QPainterPath glove;
     if (pointing)
@@ -33,9 +33,16 @@ QImage draw(bool pointing)
     glove.setFillRule(Qt::WindingFill);
     const QPainterPath outline = glove.simplified().united(thumb);
 
-    QImage image(32, 32, QImage::Format_ARGB32);
+    QImage image(32 * scale, 32 * scale, QImage::Format_ARGB32);
     image.fill(Clear);
     QPainter painter(&image);
+    if (scale != 1) {
+        // Without antialiasing a line at x covers the pixel from x to x + 1; half a pixel over,
+        // the smoothed drawing covers the same places.
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(scale, scale);
+        painter.translate(0.5, 0.5);
+    }
     painter.setPen(QPen(QColor::fromRgb(Black), 1));
     painter.setBrush(QColor::fromRgb(White));
     painter.drawPath(outline);
@@ -49,6 +56,8 @@ QImage draw(bool pointing)
     painter.setPen(QColor::fromRgb(White));
     painter.drawLine(7, 28, 21, 28);
     painter.end();
+    if (scale != 1)
+        return image;
     return image.convertToFormat(QImage::Format_Indexed8, { Clear, Black, White, Shade, Cuff },
         Qt::ThresholdDither | Qt::AvoidDither);
 }
@@ -57,13 +66,13 @@ QImage draw(bool pointing)
 
 namespace HandArt {
 
-QImage pointingHand()
+QImage pointingHand(int scale)
 {
-    return draw(true);
+    return draw(true, scale);
 }
-QImage closedHand()
+QImage closedHand(int scale)
 {
-    return draw(false);
+    return draw(false, scale);
 }
 
 } // namespace HandArt

@@ -1,6 +1,7 @@
 // talvei-artgen: makes the game's pictures and sounds during the build.
 //
-//   talvei-artgen design <1..6> <out-dir> <carddecks-dir>   O<n>.gif and K<n>.gif
+//   talvei-artgen design <1..6> <out-dir> <carddecks-dir> [scale...]
+//                        O<n>.gif and K<n>.gif, and O<n>@<s>x.png, K<n>@<s>x.png per scale
 //   talvei-artgen icons <icons-dir> <cursors-dir>            icons and cursors (PNG)
 //   talvei-artgen desk <file>                                the table tile (BMP)
 //   talvei-artgen sounds <out-dir>                           the six WAV cues
@@ -99,16 +100,20 @@ void save(const QImage& image, const QString& path, const char* format)
         throw std::runtime_error("cannot write " + path.toStdString());
 }
 
+// The cursors also at twice their size for dense screens (C1@2x.png); the suit icons at 16, 32
+// and 64 pixels, so that 16 and 32 exist twice as fine as well.
 void writeIcons(const QString& dir, const QString& cursorDir)
 {
     save(HandArt::pointingHand(), cursorDir + QStringLiteral("/C1.png"), "png");
     save(HandArt::closedHand(), cursorDir + QStringLiteral("/C2.png"), "png");
+    save(HandArt::pointingHand(2), cursorDir + QStringLiteral("/C1@2x.png"), "png");
+    save(HandArt::closedHand(2), cursorDir + QStringLiteral("/C2@2x.png"), "png");
     for (int suit = 0; suit < 4; ++suit) {
-        for (int size : { 16, 32 })
+        for (int size : { 16, 32, 64 })
             save(IconArt::suitIcon(suit, size),
                 QStringLiteral("%1/ICO%2-%3.png").arg(dir).arg(suit + 1).arg(size), "png");
     }
-    for (int size : { 16, 32, 48, 64, 128, 256 })
+    for (int size : { 16, 32, 48, 64, 96, 128, 256 })
         save(IconArt::mainIcon(size), QStringLiteral("%1/MAINICON-%2.png").arg(dir).arg(size),
             "png");
 }
@@ -116,13 +121,19 @@ void writeIcons(const QString& dir, const QString& cursorDir)
 int run(const QStringList& args)
 {
     const QString command = args.value(1);
-    if (command == QLatin1String("design") && args.size() == 5) {
+    if (command == QLatin1String("design") && args.size() >= 5) {
         const int number = args[2].toInt();
         if (number < 1 || number > 6)
             throw std::runtime_error("the design number is 1 to 6");
         const Design& design = designs[number - 1];
         QDir().mkpath(args[3]);
-        writeDesign(*makeDeck(design, args[4]), design.format, args[3]);
+        const std::unique_ptr<CardDeck> deck = makeDeck(design, args[4]);
+        writeDesign(*deck, design.format, args[3]);
+        for (const QString& scale : args.mid(5)) {
+            if (scale.toInt() < 2 || scale.toInt() > 4)
+                throw std::runtime_error("a scale is 2, 3 or 4");
+            writeFineDesign(*deck, design.format, scale.toInt(), args[3]);
+        }
     } else if (command == QLatin1String("icons") && args.size() == 4) {
         QDir().mkpath(args[2]);
         QDir().mkpath(args[3]);
@@ -134,7 +145,8 @@ int run(const QStringList& args)
         QDir().mkpath(args[2]);
         SoundCues::writeAll(args[2]);
     } else {
-        std::fputs("usage: talvei-artgen design <n> <dir> <carddecks> | icons <dir> <cursor-dir> | "
+        std::fputs("usage: talvei-artgen design <n> <dir> <carddecks> [scale...] | "
+                   "icons <dir> <cursor-dir> | "
                    "desk <file> | sounds <dir>\n",
             stderr);
         return 2;
