@@ -95,6 +95,8 @@ private slots:
         m_fixture = std::make_unique<TMainWindowFixture>();
         QVERIFY2(ratio() > 1, "run this test with QT_SCALE_FACTOR above 1");
         QVERIFY(QTest::qWaitForWindowExposed(&window()));
+        // The first design's pictures are read just after the first frame.
+        QTRY_VERIFY(!FaceSheet.isNull());
     }
     void cleanup() { m_fixture.reset(); }
 
