@@ -4,9 +4,11 @@
 #include "CardShape.h"
 #include "CardsUnit.h"
 
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPolygon>
+#include <QToolTip>
 
 TCardImg::TCardImg(TCardNo cardNo, QWidget* parent)
     : QPushButton(parent)
@@ -81,4 +83,14 @@ void TCardImg::DrawFocusFrame(QPainter& painter)
     painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
     painter.setPen(Qt::white);
     painter.drawPoints(dots);
+}
+
+// The card's name where the pointer rests on it. It is shown here rather than kept as the
+// button's tooltip, which a screen reader would read out a second time after the name.
+bool TCardImg::event(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QPushButton::event(event);
+    QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), CardName(m_cardNo), this);
+    return true;
 }

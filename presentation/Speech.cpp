@@ -54,6 +54,14 @@ QString Pairs(const std::vector<TTableCard>& table)
     return Utf8("На столе: ") + pairs.join(QStringLiteral("; ")) + u'.';
 }
 
+// An attacking card is answered by the next card when that one was laid by the other side.
+bool AnsweredAt(const std::vector<TTableCard>& table, size_t i)
+{
+    const bool attackerIsComputer = table.front().byComputer;
+    return table[i].byComputer == attackerIsComputer && i + 1 < table.size()
+        && table[i + 1].byComputer != attackerIsComputer;
+}
+
 QString Trumps(const TGameState& state)
 {
     const QString suit = SuitName(SuitOf(state.TrumpCards.lowest()));
@@ -188,6 +196,48 @@ QString cardCount(int n)
 QString cardCountAccusative(int n)
 {
     return Counted(n, "карту", "карты", "карт");
+}
+
+QString deckTip(const TGameState& state)
+{
+    const QString trumps
+        = Utf8("Козырь: ") + SuitName(SuitOf(state.TrumpCards.lowest())) + Utf8(". ");
+    if (state.DeckCount == 0)
+        return trumps + Utf8("Колода кончилась");
+    return trumps + Utf8("В колоде: ") + cardCount(state.DeckCount);
+}
+
+QString computerHandTip(int cards)
+{
+    return Utf8("У противника ") + cardCount(cards);
+}
+
+QString tableCardTip(const std::vector<TTableCard>& table, size_t place)
+{
+    const TCardNo card = table[place].card;
+    const bool attackerIsComputer = table.front().byComputer;
+    if (table[place].byComputer != attackerIsComputer && place > 0)
+        return CardName(card) + Utf8(", бьёт карту «") + CardName(table[place - 1].card) + u'»';
+    if (AnsweredAt(table, place))
+        return CardName(card) + u' ' + Agreed(card, "побита", "побит") + u' '
+            + CardNameInstrumental(table[place + 1].card);
+    return CardName(card) + u' ' + Agreed(card, "не побита", "не побит");
+}
+
+QString panelTip(TStage stage)
+{
+    switch (stage) {
+    case TStage::stIdle:
+        return Utf8("Игра не идёт: «Старт» или F5 начинает новую");
+    case TStage::stPlayerAttacks:
+        return Utf8("Вы нападаете: кладите карту; «Бито» — когда всё на столе побито");
+    case TStage::stPlayerDefends:
+        return Utf8("Противник нападает: побейте его последнюю карту или возьмите всё («Беру»)");
+    case TStage::stComputerTakes:
+        return Utf8(
+            "Противник берёт: можно подкинуть карты того же достоинства; «Всё, нету...» — хватит");
+    }
+    return {};
 }
 
 } // namespace Speech

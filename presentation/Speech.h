@@ -50,6 +50,14 @@ QString refused();
 // The discarded-cards window.
 QString discards(TCardSet cards);
 
+// Tooltips, shown where the pointer rests: the deck and the trump (also once the deck is gone),
+// the computer's hand, one card in play with the card it beat or was beaten by (`place` indexes
+// `table`), and the meaning of the message panel at each stage.
+QString deckTip(const TGameState& state);
+QString computerHandTip(int cards);
+QString tableCardTip(const std::vector<TTableCard>& table, size_t place);
+QString panelTip(TStage stage);
+
 // "1 карта", "3 карты", "5 карт" (nominative) and "1 карту" (accusative).
 QString cardCount(int n);
 QString cardCountAccusative(int n);

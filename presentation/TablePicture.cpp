@@ -6,6 +6,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -146,6 +147,29 @@ void TTablePicture::DrawDeck(QPainter& painter, const TGameState& state, const Q
     DrawCard(kDeckLeft, kTopRow, state.Deck[1], painter);
     for (int j = 1; j < state.DeckCount; ++j)
         painter.drawImage(508 + 2 * j, kTopRow + 2 * j, back);
+}
+
+QRect TTablePicture::ComputerHandArea(const TGameState& state)
+{
+    if (state.ComputerCount == 0)
+        return {};
+    const int step = RowStep(state.ComputerCount, kDeckLeft);
+    return QRect(kRowLeft, kTopRow, step * (state.ComputerCount - 1) + CardWidth, CardHeight);
+}
+
+QRect TTablePicture::DeckArea(const TGameState& state)
+{
+    const int backs = std::max(state.DeckCount - 1, 0);
+    const int right = backs > 0 ? 508 + 2 * backs + CardWidth : kDeckLeft + CardWidth;
+    return QRect(kDeckLeft, kTopRow, right - kDeckLeft, CardHeight + 2 * backs);
+}
+
+int TTablePicture::TableCardAt(const TGameState& state, QPoint point)
+{
+    for (int i = state.TableCount; i >= 1; --i)
+        if (QRect(15 * i - 5, kTableTop, CardWidth, CardHeight).contains(point))
+            return i;
+    return 0;
 }
 
 void TTablePicture::DrawTableCards(QPainter& painter, const TGameState& state)

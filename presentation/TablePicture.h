@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QImage>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -54,6 +55,19 @@ public:
     static QFont BannerFont(const QString& text, int clientWidth);
     // The computer's cards face up along the top, after a game the player has won.
     void RevealComputerCards(const TGameState& state, QSize outer);
+
+    // Where things lie on the table, in logical pixels, for what the pointer is over: the
+    // computer's row of backs (empty without cards), the deck with the trump under it (its place
+    // also once the deck is gone), and the place 1..TableCount of the topmost card in play under
+    // `point` (0 for none).
+    static QRect ComputerHandArea(const TGameState& state);
+    static QRect DeckArea(const TGameState& state);
+    static int TableCardAt(const TGameState& state, QPoint point);
+    // Whether the picture shows a game's table now, not a cleared table or a banner.
+    bool ShowsGame() const
+    {
+        return m_steps.size() == 1 && m_steps.front().kind == TStep::TKind::Table;
+    }
 
     // Makes the picture anew at another device pixel ratio: the same frame (table, banners,
     // revealed cards) drawn again, with `back` as the card back of that ratio.

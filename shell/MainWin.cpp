@@ -10,16 +10,18 @@
 #include "RandomSource.h"
 #include "RowLayout.h"
 #include "SbrosWin.h"
+#include "Speech.h"
 #include "ui_MainFrm.h"
 
 #include <QActionGroup>
-#include <QKeyEvent>
 #include <QDebug>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QMessageBox>
-#include <QTimer>
 #include <QScreen>
+#include <QTimer>
+#include <QToolTip>
 #include <QWindow>
 
 namespace {
@@ -74,6 +76,9 @@ void TMainFrm::FormCreate()
     CreateCards();
     CreateSuitIcons();
     SetUpAccessibility();
+    // Tooltips of the table and the panel (and, below, the first frame's end).
+    ui->ClientArea->installEventFilter(this);
+    ui->MsgPanel->installEventFilter(this);
     layout()->activate(); // the outer size is needed for the banner below
 
     SelectFirstDesign(int(m_random.Below(5)) + 1);
@@ -350,20 +355,46 @@ void TMainFrm::SelectFirstDesign(int Design)
         m_cards[size_t(n)]->UpdateShape();
     m_design = Design;
     m_pendingDesign = Design;
-    ui->ClientArea->installEventFilter(this); // waits for the table's first paint
 }
 
 // The table's first paint is the window's first frame on the screen; the pictures are read as
 // soon as it is done. (A timer started before the window is shown fires before that paint.)
 bool TMainFrm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == ui->ClientArea && event->type() == QEvent::Paint) {
-        ui->ClientArea->removeEventFilter(this);
+    if (watched == ui->ClientArea && event->type() == QEvent::Paint && m_pendingDesign != 0)
         QTimer::singleShot(0, this, &TMainFrm::FinishDesignLoad);
-    }
     if (watched == ui->OkBtn && event->type() == QEvent::KeyPress)
         return OkBtnKeyPress(static_cast<QKeyEvent*>(event));
+    if (event->type() == QEvent::ToolTip
+        && (watched == ui->ClientArea || watched == ui->MsgPanel)) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const QString tip
+            = watched == ui->MsgPanel ? Speech::panelTip(Stage()) : TableTip(help->pos());
+        if (tip.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), tip, static_cast<QWidget*>(watched));
+        return true;
+    }
     return QMainWindow::eventFilter(watched, event);
+}
+
+// What the pointer rests on in the table picture, while it shows a game: a card in play, the
+// deck and the trump, or the computer's hand.
+QString TMainFrm::TableTip(QPoint point) const
+{
+    const TGameState& state = State();
+    if (!m_picture.ShowsGame() || state.TrumpCards.empty())
+        return {};
+    const std::vector<TTableCard>& table = m_narrator.Table();
+    const int place = TTablePicture::TableCardAt(state, point);
+    if (place > 0 && size_t(place) <= table.size())
+        return Speech::tableCardTip(table, size_t(place - 1));
+    if (TTablePicture::DeckArea(state).contains(point))
+        return Speech::deckTip(state);
+    if (TTablePicture::ComputerHandArea(state).contains(point))
+        return Speech::computerHandTip(state.ComputerCount);
+    return {};
 }
 
 void TMainFrm::FinishDesignLoad()

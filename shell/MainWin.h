@@ -125,6 +125,7 @@ private:
     // Keys and the screen reader (MainWinAccess.cpp).
     void SetUpAccessibility();
     bool OkBtnKeyPress(const QKeyEvent* key);
+    QString TableTip(QPoint point) const;
     void MoveFocusAlongHand(int step);
     void FocusTable();
     void DescribeHand();

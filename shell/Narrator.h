@@ -40,6 +40,8 @@ public:
     QString TakeNews();
     // What the table picture shows now: the game as last reported, or a banner.
     QString TableDescription() const;
+    // The cards in play as last reported, with who laid each.
+    const std::vector<TTableCard>& Table() const { return m_table; }
 
 private:
     void Say(const QString& sentence);
