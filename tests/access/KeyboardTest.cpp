@@ -73,13 +73,7 @@ class KeyboardTest : public QObject
 private:
     std::unique_ptr<TMainWindowFixture> m_fixture;
     TMainFrm& window() { return m_fixture->window(); }
-    void Position(const TPosition& p, TStage stage)
-    {
-        window().Game().SetPosition(MakeState(p), stage);
-        window().Game().SetStage(stage);
-        window().LayoutPlayerHand();
-        window().RedrawTable();
-    }
+    void Position(const TPosition& p, TStage stage) { m_fixture->Position(p, stage); }
     // A row's place of the focus: a card number, 0 for the table, -1 for the action button.
     QWidget* Place(int place)
     {

@@ -55,13 +55,7 @@ class MainWindowTest : public QObject
 private:
     std::unique_ptr<TMainWindowFixture> m_fixture;
     TMainFrm& window() { return m_fixture->window(); }
-    void Position(const TPosition& p, TStage stage)
-    {
-        window().Game().SetPosition(MakeState(p), stage);
-        window().Game().SetStage(stage); // the window mirrors the stage it is told of
-        window().LayoutPlayerHand();
-        window().RedrawTable();
-    }
+    void Position(const TPosition& p, TStage stage) { m_fixture->Position(p, stage); }
 
 private slots:
     void init()

@@ -18,10 +18,7 @@ class ToolTipTest : public QObject
     // window, so that the computer answers as in a game.
     void PlayFrom(const TPosition& p, TCardNo card)
     {
-        window().Game().SetPosition(MakeState(p), TStage::stPlayerAttacks);
-        window().Game().SetStage(TStage::stPlayerAttacks);
-        window().LayoutPlayerHand();
-        window().RedrawTable();
+        m_fixture->Position(p, TStage::stPlayerAttacks);
         window().Cards(card)->click();
         window().Cards(card)->click();
         QCOMPARE(window().State().TableCards[1], card);

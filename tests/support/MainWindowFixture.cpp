@@ -54,3 +54,11 @@ TMainWindowFixture::~TMainWindowFixture()
     m_window.reset();
     QDir::setCurrent(m_oldFolder);
 }
+
+void TMainWindowFixture::Position(const TPosition& p, TStage stage)
+{
+    m_window->Game().SetPosition(MakeState(p), stage);
+    m_window->Game().SetStage(stage); // the window mirrors the stage it is told of
+    m_window->LayoutPlayerHand();
+    m_window->RedrawTable();
+}

@@ -2,6 +2,7 @@
 
 #include "MainWin.h"
 #include "Mt64Random.h"
+#include "Position.h"
 #include "RecordingCuePlayer.h"
 
 #include <QObject>
@@ -21,6 +22,9 @@ public:
     ~TMainWindowFixture();
 
     TMainFrm& window() { return *m_window; }
+    // Puts the game in the position at the stage, as the window would show it after a move: the
+    // stage's texts, the hand laid out, the table drawn.
+    void Position(const TPosition& p, TStage stage);
     // Whether the card designs are built into this test program.
     static bool HaveDesigns();
 
