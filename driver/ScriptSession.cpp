@@ -205,6 +205,16 @@ std::uint32_t TScriptSession::TDriverRandom::Below(std::uint32_t k)
     return Generator.Below(k);
 }
 
+// A seeded deal is the generator's own, so that "new SEED" deals what the program deals from that
+// seed; a fixed deck plays back its picks one by one.
+void TScriptSession::TDriverRandom::ShufflePicks(std::array<std::uint8_t, 36>& picks)
+{
+    if (FixedLeft > 0)
+        IRandomSource::ShufflePicks(picks);
+    else
+        Generator.ShufflePicks(picks);
+}
+
 TScriptSession::TScriptSession(std::uint64_t seed)
     : m_random(seed)
     , m_game(m_random, m_observer)

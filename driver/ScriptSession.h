@@ -39,6 +39,7 @@ private:
             : Generator(seed)
         { }
         std::uint32_t Below(std::uint32_t k) override;
+        void ShufflePicks(std::array<std::uint8_t, 36>& picks) override;
         TMt64Random Generator;
         std::optional<TFixedDeckSource> Fixed;
         int FixedLeft = 0;

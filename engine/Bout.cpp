@@ -74,19 +74,27 @@ bool TGame::EndBout(bool ComputerAttacked)
 }
 
 // Takes cards from the top of the deck until the hand holds six or the deck is empty; the trump
-// under the deck comes last.
+// under the deck comes last. Without the animation nothing is told card by card, so the cards are
+// taken in one step.
 void TGame::RefillFromDeck(TCardSet& hand, std::uint8_t& count, bool repaintEach)
 {
     TGameState& s = m_state;
-    while (count < kHandSize && s.DeckCount > 0) {
+    const int wanted = count < kHandSize ? kHandSize - count : 0;
+    const int n = std::min<int>(wanted, s.DeckCount);
+    if (!AnimationOn) {
+        for (int i = s.DeckCount - n + 1; i <= s.DeckCount; ++i)
+            hand.add(s.Deck[std::size_t(i)]);
+        count = std::uint8_t(count + n);
+        s.DeckCount = std::uint8_t(s.DeckCount - n);
+        return;
+    }
+    for (int i = 0; i < n; ++i) {
         hand.add(s.Deck[s.DeckCount]);
         ++count;
         --s.DeckCount;
-        if (AnimationOn) {
-            if (repaintEach)
-                m_observer.RedrawTable();
-            ClickSound();
-        }
+        if (repaintEach)
+            m_observer.RedrawTable();
+        ClickSound();
     }
 }
 

@@ -18,23 +18,34 @@ __extension__ typedef std::uint8_t TBytes16 __attribute__((vector_size(16)));
 // those placed at positions 1..k - 1 as the p-th lowest: the rank of each card already there that
 // is p or more goes up by one, and position k gets rank p. After step 36 every card is ranked
 // among all 36, and its rank is its number. The ranks of positions 1..48 are the bytes of three
-// vectors, so a step is a few vector operations.
+// vectors, so a step is a few vector operations on the vectors that hold cards by then.
 void Shuffle(const std::array<std::uint8_t, 36>& picks, std::array<TCardNo, 37>& deck)
 {
     const TBytes16 lane0 = { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15 };
-    const TBytes16 lane1 = lane0 + 16, lane2 = lane0 + 32; // position - 1 of each byte
-    TBytes16 rank0 = {}, rank1 = {}, rank2 = {}; // 0: no card yet (below every rank p >= 1)
-    for (int k = 1; k <= 36; ++k) {
+    TBytes16 rank[3] = {}; // 0: no card yet (below every rank p >= 1), so only ranks >= p move
+    // Step k places position k in vector (k - 1) / 16; the vectors above it hold no card yet and
+    // are left alone.
+    const auto step = [&]<int Last>(int k) {
         const std::uint8_t p = std::uint8_t(picks[std::size_t(36 - k)] + 1);
-        const std::uint8_t at = std::uint8_t(k - 1);
+        const std::uint8_t at = std::uint8_t((k - 1) % 16);
         // A comparison gives -1 in every byte where it holds: subtracting it adds one.
-        rank0 = rank0 - (TBytes16)(rank0 >= p) + ((TBytes16)(lane0 == at) & p);
-        rank1 = rank1 - (TBytes16)(rank1 >= p) + ((TBytes16)(lane1 == at) & p);
-        rank2 = rank2 - (TBytes16)(rank2 >= p) + ((TBytes16)(lane2 == at) & p);
-    }
-    std::memcpy(&deck[1], &rank0, 16);
-    std::memcpy(&deck[17], &rank1, 16);
-    std::memcpy(&deck[33], &rank2, 4);
+        for (int v = 0; v <= Last; ++v)
+            rank[v] = rank[v] - (TBytes16)(rank[v] >= p);
+        rank[Last] = rank[Last] + ((TBytes16)(lane0 == at) & p);
+    };
+    // Unrolled, each step's position is a constant mask rather than a byte spread over a vector.
+#pragma GCC unroll 16
+    for (int k = 1; k <= 16; ++k)
+        step.operator()<0>(k);
+#pragma GCC unroll 16
+    for (int k = 17; k <= 32; ++k)
+        step.operator()<1>(k);
+#pragma GCC unroll 4
+    for (int k = 33; k <= 36; ++k)
+        step.operator()<2>(k);
+    std::memcpy(&deck[1], &rank[0], 16);
+    std::memcpy(&deck[17], &rank[1], 16);
+    std::memcpy(&deck[33], &rank[2], 4);
 }
 
 } // namespace

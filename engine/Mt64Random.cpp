@@ -67,10 +67,14 @@ std::uint32_t TMt64Random::Below(std::uint32_t k)
     return Draw(k);
 }
 
+// The batches' products are about 2^45, 2^53 and 2^40 (as even as the draws divide): the rest
+// falls below its product about once in 2,000 deals, and a batch is drawn again far more rarely.
 void TMt64Random::ShufflePicks(std::array<std::uint8_t, 36>& picks)
 {
-    for (std::uint32_t k = 36; k >= 1; --k)
-        picks[36 - k] = std::uint8_t(Draw(k));
+    const auto words = [this] { return Next(); };
+    DrawBatch<36, 28>(words, &picks[0]);
+    DrawBatch<27, 16>(words, &picks[9]);
+    DrawBatch<15, 1>(words, &picks[21]);
 }
 
 std::uint64_t TMt64Random::ClockSeed()

@@ -2,6 +2,7 @@
 #include "FixedDeckSource.h"
 
 #include <array>
+#include <cmath>
 #include <deque>
 #include <numeric>
 #include <random>
@@ -90,13 +91,14 @@ TEST(Deal, SeededDealsArePinned)
         std::uint64_t seed;
         std::array<int, 36> deck;
     };
+    // Worked out apart from this code by tests/engine/deal_reference.py.
     const Case cases[] = {
         { 1,
-            { 36, 19, 27, 28, 25, 35, 29, 33, 2, 8, 3, 16, 9, 24, 31, 14, 10, 21, 32, 13, 12, 17,
-                11, 30, 22, 7, 26, 23, 4, 20, 34, 15, 1, 18, 6, 5 } },
+            { 10, 12, 16, 13, 2, 18, 36, 9, 1, 34, 19, 33, 20, 22, 14, 15, 7, 26, 31, 4, 23, 28,
+                21, 35, 27, 24, 6, 8, 29, 17, 32, 3, 11, 25, 30, 5 } },
         { 20261215,
-            { 9, 25, 5, 16, 31, 4, 11, 7, 36, 6, 26, 14, 12, 24, 28, 17, 34, 3, 8, 1, 33, 19, 35,
-                15, 21, 10, 13, 29, 20, 23, 2, 18, 27, 22, 30, 32 } },
+            { 30, 23, 9, 26, 2, 8, 7, 19, 22, 10, 4, 18, 24, 17, 21, 12, 25, 29, 14, 5, 11, 16, 13,
+                31, 33, 15, 27, 36, 35, 3, 28, 20, 6, 34, 1, 32 } },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.seed);
@@ -232,18 +234,111 @@ TEST(Random, SameWordsAsTheStandardMersenneTwister)
     EXPECT_EQ(check.Next(), 9981545732273789042ULL);
 }
 
-// The deal's 36 draws in one call are the numbers of 36 calls of Below, and the source goes on
-// from the same place.
-TEST(Random, ShufflePicksAreTheDrawsOfBelow)
+// A batch's draws are the digits of floor(word * B / 2^64) in the mixed radix of its ks (the
+// first draw the most significant), worked out here with wide arithmetic instead of the chain. A
+// word whose rest word * B mod 2^64 is below 2^64 mod B favours some draws and must be thrown
+// back: the batch then comes from the next word.
+template <int From, int To>
+void ExpectDigitsOfTheScaledWord(std::uint64_t word)
 {
-    TMt64Random batch(77), single(77);
-    for (int deal = 0; deal < 20; ++deal) {
-        std::array<std::uint8_t, 36> picks {};
-        batch.ShufflePicks(picks);
-        for (std::uint32_t i = 0; i < 36; ++i)
-            ASSERT_EQ(picks[i], single.Below(36 - i)) << "deal " << deal << ", draw " << i;
+    __extension__ typedef unsigned __int128 TWide;
+    constexpr std::uint64_t kNext = 0x9E3779B97F4A7C15ULL; // not thrown back for any batch here
+    TWide bound = 1;
+    for (int k = To; k <= From; ++k)
+        bound *= unsigned(k);
+    const TWide favouring = (TWide(1) << 64) % bound;
+    const bool thrownBack = ((TWide(word) * bound) & ~std::uint64_t(0)) < favouring;
+    TWide scaled = (TWide(thrownBack ? kNext : word) * bound) >> 64;
+    std::array<std::uint8_t, From - To + 1> expected {};
+    for (int k = To; k <= From; ++k) { // least significant digit first
+        expected[std::size_t(From - k)] = std::uint8_t(scaled % unsigned(k));
+        scaled /= unsigned(k);
     }
-    EXPECT_EQ(batch.Below(1000), single.Below(1000));
+    std::array<std::uint8_t, From - To + 1> picks {};
+    int taken = 0;
+    TMt64Random::DrawBatch<From, To>([&] { return taken++ == 0 ? word : kNext; }, picks.data());
+    EXPECT_EQ(taken, thrownBack ? 2 : 1) << "word " << word;
+    EXPECT_EQ(picks, expected) << "word " << word;
+}
+
+TEST(Random, ABatchIsTheDigitsOfTheScaledWord)
+{
+    std::mt19937_64 words(3);
+    for (int i = 0; i < 20000; ++i) { // a few of these words are thrown back by 27..16
+        const std::uint64_t word = words();
+        ExpectDigitsOfTheScaledWord<36, 28>(word);
+        ExpectDigitsOfTheScaledWord<27, 16>(word);
+        ExpectDigitsOfTheScaledWord<15, 1>(word);
+        ExpectDigitsOfTheScaledWord<2, 2>(word);
+    }
+    // The largest word, a small one, and words with a rest of 0 (B is even).
+    for (std::uint64_t word : { ~std::uint64_t(0), std::uint64_t(12345), std::uint64_t(0),
+             std::uint64_t(1) << 63 }) {
+        ExpectDigitsOfTheScaledWord<36, 28>(word);
+        ExpectDigitsOfTheScaledWord<15, 1>(word);
+    }
+}
+
+// A word whose rest is one of the few that favour some draws is thrown back, and the whole batch
+// comes from the next word; any other word is used.
+TEST(Random, AFavouringWordIsThrownBack)
+{
+    struct Case
+    {
+        std::vector<std::uint64_t> words;
+        std::size_t used; // how many words the batch takes
+    };
+    const std::uint64_t plain = 0x9E3779B97F4A7C15ULL;
+    const Case cases[] = {
+        { { plain }, 1 },
+        { { 0, plain }, 2 }, // a rest of 0 is below 2^64 mod B, which is not 0 for these ks
+        { { std::uint64_t(1) << 63, plain }, 2 }, // B is even: the rest is 0 again
+        { { 0, 0, plain }, 3 },
+    };
+    for (const Case& c : cases) {
+        std::size_t next = 0;
+        std::array<std::uint8_t, 9> picks {}, alone {};
+        TMt64Random::DrawBatch<36, 28>([&] { return c.words[next++]; }, picks.data());
+        EXPECT_EQ(next, c.used);
+        TMt64Random::DrawBatch<36, 28>([&] { return plain; }, alone.data());
+        EXPECT_EQ(picks, alone);
+    }
+}
+
+// Every draw of the deal is in its range and spread evenly over it: counted over many deals, each
+// value of each draw comes within six standard deviations of its share, with a fixed seed, so
+// a draw that reused another's digits or lost a range would show.
+TEST(Random, ShufflePicksAreEvenlySpread)
+{
+    constexpr int kDeals = 72000;
+    TMt64Random random(77);
+    std::array<std::array<int, 36>, 36> counts {};
+    for (int deal = 0; deal < kDeals; ++deal) {
+        std::array<std::uint8_t, 36> picks {};
+        random.ShufflePicks(picks);
+        for (int i = 0; i < 36; ++i) {
+            ASSERT_LT(picks[std::size_t(i)], 36 - i) << "deal " << deal << ", draw " << i;
+            ++counts[std::size_t(i)][picks[std::size_t(i)]];
+        }
+    }
+    for (int i = 0; i < 35; ++i) { // the last draw, from 0..0, says nothing
+        const double share = 1.0 / (36 - i);
+        const double mean = kDeals * share;
+        const double spread = 6 * std::sqrt(kDeals * share * (1 - share));
+        for (int v = 0; v < 36 - i; ++v)
+            EXPECT_NEAR(counts[std::size_t(i)][std::size_t(v)], mean, spread)
+                << "draw " << i << ", value " << v;
+    }
+    // The two draws that meet across a batch's end are independent: every pair comes up.
+    std::array<std::array<bool, 28>, 28> pairs {};
+    for (int deal = 0; deal < 20000; ++deal) {
+        std::array<std::uint8_t, 36> picks {};
+        random.ShufflePicks(picks);
+        pairs[picks[8]][picks[9]] = true;
+    }
+    for (int a = 0; a < 28; ++a)
+        for (int b = 0; b < 27; ++b)
+            EXPECT_TRUE(pairs[std::size_t(a)][std::size_t(b)]) << a << ", " << b;
 }
 
 TEST(Random, BelowStaysInRangeAndReachesEveryValue)

@@ -89,7 +89,7 @@ TEST(SelfPlay, SignatureOfThreeHundredGames)
         for (const std::string& e : observer.Events)
             hash = Fnv1a(hash, e);
     }
-    EXPECT_EQ(hash, 5656052128927614769ULL)
+    EXPECT_EQ(hash, 14393309219771035436ULL)
         << "wins " << game.State().Wins << " losses " << game.State().Losses;
 }
 
