@@ -285,8 +285,9 @@ private slots:
         TCardImg* card = window().Cards(9);
         QCOMPARE(card->pos(), QPoint(place.x(), 250));
         QCOMPARE(card->size(), QSize(71, height));
-        QCOMPARE(card->mask(), CardRegion(71, height, radius));
         QCOMPARE(window().Cards(20)->size(), QSize(71, height)); // hidden ones too
+        for (int n = 1; n <= 36; ++n) // every button, shown or hidden, has the design's outline
+            QCOMPARE(window().Cards(n)->mask(), CardRegion(71, height, radius));
         QVERIFY(ShowsPlainTable(window(), true));
     }
 
