@@ -20,10 +20,29 @@ TCardImg::TCardImg(TCardNo cardNo, QWidget* parent)
     UpdateShape();
 }
 
+namespace {
+
+// All 36 buttons have the one outline of the current card size: it is built once per size and
+// shared, rather than built again for each button at every change of design.
+const QRegion& CurrentCardRegion()
+{
+    static int width = -1, height = -1, diameter = -1;
+    static QRegion region;
+    if (width != CardWidth || height != CardHeight || diameter != CornerRadius) {
+        width = CardWidth;
+        height = CardHeight;
+        diameter = CornerRadius;
+        region = CardRegion(width, height, diameter);
+    }
+    return region;
+}
+
+} // namespace
+
 void TCardImg::UpdateShape()
 {
     setGeometry(x(), y(), CardWidth, CardHeight);
-    setMask(CardRegion(CardWidth, CardHeight, CornerRadius));
+    setMask(CurrentCardRegion());
 }
 
 // The face is the same whether the button is up, pressed or the default one; only the focus frame

@@ -46,8 +46,9 @@ TMainFrm::~TMainFrm()
 }
 
 // Everything the whole run shares is made here, in this order: options, cursors, the table
-// picture and its tile, the card buttons, the suit icons, the first design and the title banner.
-// The first frame shows no card, so the first design's pictures are read after it.
+// picture and its tile, the card buttons, the first design and the title banner. The first frame
+// shows no card and no suit, so the first design's pictures are read after it and the suit icons
+// at the first deal.
 void TMainFrm::FormCreate()
 {
     InstallAccessibleFactory(); // before the first widget is asked for its accessible face
@@ -74,7 +75,6 @@ void TMainFrm::FormCreate()
     LoadDesk();
 
     CreateCards();
-    CreateSuitIcons();
     SetUpAccessibility();
     // Tooltips of the table and the panel (and, below, the first frame's end).
     ui->ClientArea->installEventFilter(this);
@@ -233,16 +233,18 @@ void TMainFrm::CreateCards()
     }
 }
 
-void TMainFrm::CreateSuitIcons()
+// Made at the first deal rather than with the window: no icon of a suit is shown before it, and
+// each is made once for the whole run.
+const QIcon& TMainFrm::SuitIcon(int suit)
 {
-    for (int j = 0; j < 4; ++j) {
-        QIcon icon;
+    QIcon& icon = m_suitIcons[size_t(suit)];
+    if (icon.isNull()) {
         // 64 pixels serve a 32-pixel icon on a screen of twice the density.
-        icon.addFile(QStringLiteral(":/icons/ICO%1-64.png").arg(j + 1), QSize(64, 64));
-        icon.addFile(QStringLiteral(":/icons/ICO%1-32.png").arg(j + 1), QSize(32, 32));
-        icon.addFile(QStringLiteral(":/icons/ICO%1-16.png").arg(j + 1), QSize(16, 16));
-        m_suitIcons[size_t(j)] = icon;
+        for (int size : { 64, 32, 16 })
+            icon.addFile(QStringLiteral(":/icons/ICO%1-%2.png").arg(suit + 1).arg(size),
+                QSize(size, size));
     }
+    return icon;
 }
 
 TStage TMainFrm::Stage() const

@@ -115,7 +115,7 @@ private:
     void UseFontPixelSizes();
     void LoadDesk();
     void CreateCards();
-    void CreateSuitIcons();
+    const QIcon& SuitIcon(int suit);
     void SelectDeck(int Design);
     void TickDesignItem(int Design);
     void SelectFirstDesign(int Design);
@@ -138,7 +138,7 @@ private:
     TTablePicture m_picture;
     QImage m_back;
     std::array<TCardImg*, 37> m_cards {}; // indexed by card number; 0 unused
-    std::array<QIcon, 4> m_suitIcons; // indexed by suit number
+    std::array<QIcon, 4> m_suitIcons; // indexed by suit number; each made at its first use
     int m_pendingDesign = 0; // the first design, while its pictures wait to be read; else 0
     // The masters of the two ticks that are not game options; the menu items mirror them.
     bool m_colorDesk = true;

@@ -107,5 +107,5 @@ void TMainFrm::SetCaption(std::string_view text)
 void TMainFrm::SetTrumpIcon(int suit)
 {
     if (suit >= 0 && suit < 4)
-        setWindowIcon(m_suitIcons[size_t(suit)]);
+        setWindowIcon(SuitIcon(suit));
 }

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QPainter>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 
 namespace {
@@ -284,8 +285,9 @@ private slots:
         TCardImg* card = window().Cards(9);
         QCOMPARE(card->pos(), QPoint(place.x(), 250));
         QCOMPARE(card->size(), QSize(71, height));
-        QCOMPARE(card->mask(), CardRegion(71, height, radius));
         QCOMPARE(window().Cards(20)->size(), QSize(71, height)); // hidden ones too
+        for (int n = 1; n <= 36; ++n) // every button, shown or hidden, has the design's outline
+            QCOMPARE(window().Cards(n)->mask(), CardRegion(71, height, radius));
         QVERIFY(ShowsPlainTable(window(), true));
     }
 
@@ -374,6 +376,31 @@ private slots:
         Item(window(), "ColorDesk")->trigger();
         QVERIFY(Item(window(), "ColorDesk")->isChecked());
         QVERIFY(ShowsPlainTable(window(), true));
+    }
+
+    // Each deal shows the trump's suit as the window's icon, in the three sizes of its pictures,
+    // whether the suit's icon is shown for the first time or again.
+    void trumpIcon()
+    {
+        QSet<int> suits;
+        int repeated = 0;
+        for (int game = 0; game < 40 && (suits.size() < 4 || repeated == 0); ++game) {
+            window().StartMIClick();
+            const int suit = SuitOf(window().State().Deck[1]);
+            repeated += suits.contains(suit);
+            suits.insert(suit);
+            const QIcon icon = window().windowIcon();
+            QCOMPARE(icon.availableSizes(), (QList<QSize> { { 64, 64 }, { 32, 32 }, { 16, 16 } }));
+            for (int size : { 16, 32, 64 }) {
+                const QImage file(QStringLiteral(":/icons/ICO%1-%2.png").arg(suit + 1).arg(size));
+                QCOMPARE(icon.pixmap(QSize(size, size))
+                             .toImage()
+                             .convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                    file.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+            }
+        }
+        QCOMPARE(suits.size(), 4);
+        QVERIFY(repeated > 0);
     }
 
     // F5 deals, F1 does nothing, Esc closes the window in the middle of a game.
