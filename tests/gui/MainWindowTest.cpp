@@ -443,8 +443,9 @@ private slots:
             for (TCardNo card : before.PlayerHand) {
                 QTest::mouseDClick(window().windowHandle(), Qt::LeftButton, {},
                     window().Cards(card)->mapTo(&window(), QPoint(35, 55)));
-                if (window().State().PlayerCount != before.PlayerCount
-                    || window().Stage() == TStage::stIdle) {
+                // A card played may come back as a drawn one to the same count: any change
+                // of the state tells that the move was made.
+                if (!(window().State() == before)) {
                     played = true;
                     break;
                 }
