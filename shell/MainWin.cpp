@@ -359,12 +359,19 @@ void TMainFrm::SelectFirstDesign(int Design)
     m_pendingDesign = Design;
 }
 
-// The table's first paint is the window's first frame on the screen; the pictures are read as
-// soon as it is done. (A timer started before the window is shown fires before that paint.)
+// The table's first paint is the window's first frame on the screen; the pictures are read, and
+// FirstFrameShown is sent, as soon as it is done. (A timer started before the window is shown
+// fires before that paint.)
 bool TMainFrm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == ui->ClientArea && event->type() == QEvent::Paint && m_pendingDesign != 0)
-        QTimer::singleShot(0, this, &TMainFrm::FinishDesignLoad);
+    if (watched == ui->ClientArea && event->type() == QEvent::Paint) {
+        if (m_pendingDesign != 0)
+            QTimer::singleShot(0, this, &TMainFrm::FinishDesignLoad);
+        if (!m_firstFrameShown) {
+            m_firstFrameShown = true;
+            QTimer::singleShot(0, this, &TMainFrm::FirstFrameShown);
+        }
+    }
     if (watched == ui->OkBtn && event->type() == QEvent::KeyPress)
         return OkBtnKeyPress(static_cast<QKeyEvent*>(event));
     if (event->type() == QEvent::ToolTip

@@ -86,6 +86,11 @@ public:
     void SetCaption(std::string_view text) override;
     void SetTrumpIcon(int suit) override;
 
+signals:
+    // Once a run, just after the window's first frame is on the screen (after the first design's
+    // pictures are read): the moment for work the first frame need not wait for.
+    void FirstFrameShown();
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -153,4 +158,5 @@ private:
     bool m_titleOnTable = false;
     QSize m_titleOuter;
     bool m_shown = false;
+    bool m_firstFrameShown = false;
 };

@@ -1,7 +1,7 @@
 #include "AppTitle.h"
+#include "DeferredCuePlayer.h"
 #include "MainWin.h"
 #include "Mt64Random.h"
-#include "QtCuePlayer.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -115,8 +115,12 @@ int main(int argc, char* argv[])
 
     // The one generator of the run, seeded once: it deals and picks the random designs.
     TMt64Random random(TMt64Random::ClockSeed());
-    TQtCuePlayer cues;
+    TDeferredCuePlayer cues(
+        TDeferredCuePlayer::PluginBesideProgram(QCoreApplication::applicationDirPath()));
     TMainFrm window(random, &cues);
+    // The sound libraries are loaded once the window is on the screen, while the player is still
+    // looking at it: no cue comes before the player acts, and the first would load them anyway.
+    QObject::connect(&window, &TMainFrm::FirstFrameShown, [&cues] { cues.Load(); });
     CentreOnScreen(window);
     window.show();
     return QApplication::exec();

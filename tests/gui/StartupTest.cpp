@@ -73,6 +73,26 @@ private slots:
         QVERIFY(CountPixels(window.TableBitmap(), qRgb(0, 0, 255)) > 500);
     }
 
+    // The window says once that its first frame is out, after that frame: by then the first
+    // design's pictures, which wait for it, have been read. Later paints say nothing more.
+    void firstFrameShownOnce()
+    {
+        FaceSheet = QImage();
+        TMainWindowFixture fixture;
+        TMainFrm& window = fixture.window();
+        QList<bool> designReadAtSignal;
+        connect(&window, &TMainFrm::FirstFrameShown, this,
+            [&designReadAtSignal] { designReadAtSignal << !FaceSheet.isNull(); });
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_COMPARE(designReadAtSignal.size(), 1);
+        QVERIFY(designReadAtSignal[0]);
+
+        window.StartMIClick();
+        window.FormPaint();
+        QTest::qWait(50);
+        QCOMPARE(designReadAtSignal.size(), 1);
+    }
+
     // The title is centred with the outer size of the window as shown, frame included, as the
     // end-of-game banners are; not with the size before the window had its frame.
     void titleBannerPlacedWithTheFrame()

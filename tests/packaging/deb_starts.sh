@@ -10,6 +10,9 @@ trap 'rm -rf "$root"' EXIT
 deb=$(ls "$root"/out/*.deb)
 dpkg-deb -x "$deb" "$root/fs"
 dpkg-deb -f "$deb" Depends | grep -q libqt6widgets6 || { echo "Depends lacks Qt: $(dpkg-deb -f "$deb" Depends)"; exit 1; }
+# The program does not link Qt Multimedia itself; the Depends must come from its cue plug-in.
+[ -n "$(find "$root/fs/usr/lib" -name cues.so)" ] || { echo "no cue plug-in in the package"; exit 1; }
+dpkg-deb -f "$deb" Depends | grep -q libqt6multimedia6 || { echo "Depends lacks Qt Multimedia: $(dpkg-deb -f "$deb" Depends)"; exit 1; }
 
 entry=$(find "$root/fs" -name ru.talvei.Talvei.desktop)
 [ -n "$entry" ] || { echo "no menu entry in the package"; exit 1; }
@@ -41,5 +44,12 @@ timeout 120 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
         echo "a message box is open"
         exit 1
     fi
-' "$program" || { echo "the installed program did not open its window"; exit 1; }
+    # Once the window is up the program loads its cue plug-in from the installed tree.
+    for _ in $(seq 100); do
+        grep -q "/talvei/cues\.so$" /proc/$pid/maps && exit 0
+        sleep 0.1
+    done
+    echo "the installed program did not load its cue plug-in"
+    exit 1
+' "$program" || { echo "the installed program did not open its window and load its cues"; exit 1; }
 echo "installed program started from $data"

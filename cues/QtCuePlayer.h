@@ -9,7 +9,8 @@
 class QEventLoop;
 class QSoundEffect;
 
-// The program's cues on Qt Multimedia. Each cue reads its file afresh: the header is checked here
+// The program's cues on Qt Multimedia, made by the cue plug-in (QtCuePlugin.h) so that only the
+// plug-in links Qt Multimedia. Each cue reads its file afresh: the header is checked here
 // (WavInfo), and a new QSoundEffect decodes the samples, so a WAV replaced while the game runs is
 // heard at its next cue. The previous cue's effect is destroyed first, which both cuts that cue off
 // and drops its decoded samples from Qt's sample cache.
