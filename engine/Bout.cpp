@@ -74,27 +74,21 @@ bool TGame::EndBout(bool ComputerAttacked)
 }
 
 // Takes cards from the top of the deck until the hand holds six or the deck is empty; the trump
-// under the deck comes last. Without the animation nothing is told card by card, so the cards are
-// taken in one step.
+// under the deck comes last. The number is known before the first card, so the loop is counted.
 void TGame::RefillFromDeck(TCardSet& hand, std::uint8_t& count, bool repaintEach)
 {
     TGameState& s = m_state;
     const int wanted = count < kHandSize ? kHandSize - count : 0;
     const int n = std::min<int>(wanted, s.DeckCount);
-    if (!AnimationOn) {
-        for (int i = s.DeckCount - n + 1; i <= s.DeckCount; ++i)
-            hand.add(s.Deck[std::size_t(i)]);
-        count = std::uint8_t(count + n);
-        s.DeckCount = std::uint8_t(s.DeckCount - n);
-        return;
-    }
     for (int i = 0; i < n; ++i) {
         hand.add(s.Deck[s.DeckCount]);
         ++count;
         --s.DeckCount;
-        if (repaintEach)
-            m_observer.RedrawTable();
-        ClickSound();
+        if (AnimationOn) {
+            if (repaintEach)
+                m_observer.RedrawTable();
+            ClickSound();
+        }
     }
 }
 

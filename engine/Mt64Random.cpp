@@ -3,7 +3,7 @@
 #include <cassert>
 #include <chrono>
 
-__extension__ typedef unsigned __int128 TUint128;
+using Mt64Detail::TUint128;
 
 void TMt64Random::Seed(std::uint64_t seed)
 {
