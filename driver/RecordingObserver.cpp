@@ -1,26 +1,76 @@
 #include "RecordingObserver.h"
 
-void TRecordingObserver::PlayCue(std::string_view file, TCueMode mode)
+#include "Cards.h"
+
+using namespace std::string_view_literals;
+
+void TRecordingObserver::Dealt(TCardNo trumpCard)
 {
-    Events.push_back("sound " + std::string(file) + (mode == TCueMode::Sync ? " sync" : " async"));
+    Events.push_back("icon " + std::to_string(SuitOf(trumpCard)));
+    Layout();
+    Redraw();
 }
 
-void TRecordingObserver::StageChanged(TStage stage, std::string_view, std::string_view, bool)
+// The player's card leaves the hand row as well as joining the table.
+void TRecordingObserver::CardLaid(TSide side, TCardNo, TLay)
+{
+    if (side == TSide::Player)
+        Layout();
+    Redraw();
+}
+
+// The computer's cards are shown as they come; the player's appear with the hand at the end.
+void TRecordingObserver::CardDrawn(TSide side, TCardNo)
+{
+    if (side == TSide::Computer)
+        Redraw();
+}
+
+void TRecordingObserver::HandRefilled(TSide side, TCardSet drawn, bool oneByOne)
+{
+    if (side == TSide::Player) {
+        Redraw();
+        Layout();
+    } else if (!oneByOne || drawn.empty()) {
+        Redraw();
+    }
+}
+
+void TRecordingObserver::StageChanged(TStage stage, bool)
 {
     Events.push_back("stage " + std::to_string(int(stage)));
 }
 
-void TRecordingObserver::ShowBanner(std::string_view text)
+void TRecordingObserver::GameEnded(const TGameEnd& end)
 {
-    Events.push_back("banner " + std::string(text));
+    constexpr std::string_view kBanners[] = { "Ничья!!!"sv, "Проигрыш!!!"sv, "Победа!!!"sv };
+    Events.emplace_back("background");
+    Events.push_back("banner " + std::string(kBanners[int(end.result)]));
+    if (end.result == TGameResult::Won)
+        Events.emplace_back("reveal");
+    Events.emplace_back("show");
 }
 
-void TRecordingObserver::SetCaption(std::string_view text)
+void TRecordingObserver::ScoreChanged(std::int32_t wins, std::int32_t losses)
 {
-    Events.push_back("caption " + std::string(text));
+    Events.push_back("caption " + Caption(wins, losses));
 }
 
-void TRecordingObserver::SetTrumpIcon(int suit)
+void TRecordingObserver::Cue(TCue cue, TCueMode mode)
 {
-    Events.push_back("icon " + std::to_string(suit));
+    Events.push_back(
+        "sound " + std::string(CueFile(cue)) + (mode == TCueMode::Sync ? " sync" : " async"));
+}
+
+std::string TRecordingObserver::Caption(std::int32_t wins, std::int32_t losses)
+{
+    return "Игра в \"Тальвеи\" ver." TALVEI_VERSION " Счёт - " + std::to_string(wins) + ':'
+        + std::to_string(losses);
+}
+
+std::string_view TRecordingObserver::CueFile(TCue cue)
+{
+    constexpr std::string_view kFiles[]
+        = { "Click.wav"sv, "Comp.wav"sv, "You.wav"sv, "Snd01.wav"sv, "Snd02.wav"sv, "Snd03.wav"sv };
+    return kFiles[int(cue)];
 }

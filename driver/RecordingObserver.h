@@ -3,24 +3,37 @@
 #include "GameObserver.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
-// Writes down every request of the game in the scripted driver's words ("redraw", "stage 2",
-// "sound Click.wav async", ...), in the order they come.
+// Writes down what the game reports as the scripted driver's event lines ("redraw", "stage 2",
+// "sound Click.wav async", ...), in the order they come: the requests a window makes of its
+// screen and speakers for each report. The lines, the banner words and the caption are the
+// driver's own constants, whatever language a window speaks; bots and recorded sessions rely on
+// them.
 class TRecordingObserver : public IGameObserver
 {
 public:
     std::vector<std::string> Events;
 
-    void RedrawTable() override { Events.emplace_back("redraw"); }
-    void LayoutPlayerHand() override { Events.emplace_back("layout"); }
-    void PlayCue(std::string_view file, TCueMode mode) override;
-    void StageChanged(TStage stage, std::string_view, std::string_view, bool) override;
-    void ShowOkButton() override { Events.emplace_back("show-button"); }
-    void PaintBackground() override { Events.emplace_back("background"); }
-    void ShowBanner(std::string_view text) override;
-    void RevealComputerCards() override { Events.emplace_back("reveal"); }
-    void ShowTable() override { Events.emplace_back("show"); }
-    void SetCaption(std::string_view text) override;
-    void SetTrumpIcon(int suit) override;
+    void Dealt(TCardNo trumpCard) override;
+    void CardLaid(TSide side, TCardNo card, TLay how) override;
+    void TableTaken(TSide, TCardSet, TCardSet) override { }
+    void BoutBeaten(TCardSet) override { }
+    void CardDrawn(TSide side, TCardNo card) override;
+    void HandRefilled(TSide side, TCardSet drawn, bool oneByOne) override;
+    void StageChanged(TStage stage, bool buttonShown) override;
+    void ActionButtonShown() override { Events.emplace_back("show-button"); }
+    void GameEnded(const TGameEnd& end) override;
+    void ScoreChanged(std::int32_t wins, std::int32_t losses) override;
+    void Cue(TCue cue, TCueMode mode) override;
+
+    // The caption's text for a score, as the window of the Russian program writes it.
+    static std::string Caption(std::int32_t wins, std::int32_t losses);
+    // The file of a cue, as the program's run folder names it.
+    static std::string_view CueFile(TCue cue);
+
+private:
+    void Redraw() { Events.emplace_back("redraw"); }
+    void Layout() { Events.emplace_back("layout"); }
 };

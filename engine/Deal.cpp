@@ -70,13 +70,12 @@ bool TGame::DealCards()
     s.PlayerCount = 6;
     s.ComputerCount = 6;
     ClearTable();
+    m_known[0] = m_known[1] = {};
     s.PlayerHand = {};
     s.ComputerHand = {};
     s.Discards = {};
 
-    const int trumpSuit = SuitOf(s.Deck[1]);
-    m_observer.SetTrumpIcon(trumpSuit);
-    s.TrumpCards = SuitCards(trumpSuit);
+    s.TrumpCards = SuitCards(SuitOf(s.Deck[1]));
 
     // The side with the lower trump moves first; a side without trumps never beats one that has
     // them, and with none on either side the player begins. 37 stands for "no trump".
@@ -92,7 +91,6 @@ bool TGame::DealCards()
         if (s.TrumpCards.contains(s.Deck[i]) && s.Deck[i] < playerLowest)
             playerFirst = false;
     }
-    m_observer.LayoutPlayerHand();
-    m_observer.RedrawTable();
+    m_observer.Dealt(s.Deck[1]);
     return playerFirst;
 }

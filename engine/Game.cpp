@@ -13,9 +13,16 @@ void TGame::SetPosition(const TGameState& state, TStage stage)
     m_state = state;
     m_stage = stage;
     m_okVisible = stage != TStage::stPlayerAttacks || state.TableCount > 0;
-    m_tableSet = {};
-    for (int i = 1; i <= std::min<int>(state.TableCount, 36); ++i)
+    ClearTable();
+    m_state.TableCount = state.TableCount;
+    m_known[0] = m_known[1] = {};
+    // The attacker laid the odd places, the defender the even ones.
+    const bool computerAttacked = stage == TStage::stPlayerDefends;
+    for (int i = 1; i <= std::min<int>(state.TableCount, 36); ++i) {
         m_tableSet.add(state.TableCards[i]);
+        if ((i % 2 == 1) == computerAttacked)
+            m_tableByComputer.add(state.TableCards[i]);
+    }
 }
 
 bool TGame::isConsistent() const
@@ -38,7 +45,11 @@ bool TGame::isConsistent() const
         ++seen[s.TableCards[i]];
         onTable.add(s.TableCards[i]);
     }
-    if (onTable != m_tableSet)
+    if (onTable != m_tableSet || !(m_tableByComputer & ~m_tableSet).empty())
+        return false;
+    // A card known to be in a hand is in it.
+    if (!(m_known[int(TSide::Player)] & ~s.PlayerHand).empty()
+        || !(m_known[int(TSide::Computer)] & ~s.ComputerHand).empty())
         return false;
     for (TCardSet set : { s.PlayerHand, s.ComputerHand, s.Discards })
         for (TCardNo c : set)

@@ -1,29 +1,39 @@
 #pragma once
 
 #include "Cards.h"
+#include "ClassicRules.h"
 #include "GameObserver.h"
 #include "GameState.h"
 #include "RandomSource.h"
+#include "Seat.h"
 
 #include <cassert>
 #include <cstdint>
-#include <string_view>
 
 // One game of Тальвеи against the computer, and the score of the run. Three commands drive it:
 // NewGame (the deal and the first move), PlayCard (what a second click on a lifted card does) and
-// OkBtnClick (the action button, pressed by the player or by the game itself). Everything the
-// screen and the speakers must do is reported to the observer, inside the command that causes it.
+// OkBtnClick (the action button, pressed by the player or by the game itself). What happens is
+// reported to the observer, inside the command that causes it. The computer is a seat: the game
+// asks it for each of its moves, hands it only what its side may know, and refuses any move the
+// rules do not allow, as it refuses the player's.
 //
 // The rules are spread over a few files: the deal (Deal.cpp), stages and the end of bouts
-// (Bout.cpp), the player's moves (PlayerMoves.cpp) and the computer (ComputerPolicy.cpp).
+// (Bout.cpp), the player's moves (PlayerMoves.cpp), the computer's turns (ComputerTurns.cpp) and
+// the views a seat decides from (SeatViews.cpp). How the classic computer chooses is in
+// ClassicRules.cpp.
 class TGame
 {
 public:
+    // The computer plays by the classic rules until SetComputer says otherwise.
     TGame(IRandomSource& random, IGameObserver& observer);
 
     // The options, on at the start of every run. Read where a cue or a refill happens.
-    std::uint8_t SoundOn = 1;
-    std::uint8_t AnimationOn = 1;
+    bool SoundOn = true;
+    bool AnimationOn = true;
+
+    // Who plays the computer's side from its next decision on; not owned, and must outlive its
+    // use. The score is unaffected.
+    void SetComputer(ISeat& computer) { m_computer = &computer; }
 
     // --- The three commands.
     // A new game, also in the middle of one (which then counts neither way).
@@ -31,12 +41,15 @@ public:
     // The player plays card n; false (and nothing changes) when the card is not his or the rule
     // of the stage refuses it.
     bool PlayCard(int n);
-    // The action button: "Старт", "Бито", "Беру" or "Всё, нету..." by the stage.
+    // The action button: start, end the attack, take, or stop adding, by the stage.
     void OkBtnClick();
 
-    // The cards of the player's hand that PlayCard would take at this moment; empty in stIdle.
+    // The cards of the player's hand that PlayCard would take at this moment; empty in Idle.
     // PlayCard asks exactly this, so the two never disagree.
     TCardSet LegalCards() const;
+    // What the player may know and has to decide now: the view a seat in the player's chair gets.
+    // Its Legal() is LegalCards(), and passing is pressing the button.
+    TSeatView PlayerView() const;
 
     const TGameState& State() const { return m_state; }
     TStage Stage() const { return m_stage; }
@@ -47,7 +60,9 @@ public:
     // the deck, and a stage that agrees with the hands.
     bool isConsistent() const;
 
-    // Sets up a position directly, for tests and tools. The stage is taken as given.
+    // Sets up a position directly, for tests and tools. The stage is taken as given; the cards
+    // on the table count as laid by the two sides in turn, the attacker first, and no card of
+    // either hand is known to the other side.
     void SetPosition(const TGameState& state, TStage stage);
 
     // --- The routines of the rules, public so that each can be exercised on its own.
@@ -68,30 +83,38 @@ private:
         ~TCommandEnd() { assert(game.isConsistent()); }
     };
 
+    TCardNo AskComputer(TDecision decision, TCardSet legal, bool canPass, int allowance);
+    TSeatView ViewFor(TSide side) const;
     void ComputerDraws();
     void PlayerDraws();
     void GameOver();
-    void PutComputerCard(TCardNo card);
+    void PutComputerCard(TCardNo card, TLay how);
     void FinishDefence();
-    void PutPlayerCard(TCardNo card);
+    void PutPlayerCard(TCardNo card, TLay how);
     void ShowOkButton();
     void ClickSound();
-    void Cue(std::string_view file, TCueMode mode);
-    void RefillFromDeck(TCardSet& hand, std::uint8_t& count, bool repaintEach);
-    void TakeTable(TCardSet& hand, std::uint8_t& count);
-    void LayOnTable(TCardSet& hand, std::uint8_t& count, TCardNo card);
+    void Cue(TCue cue, TCueMode mode);
+    TCardSet RefillFromDeck(TSide side, TCardSet& hand, std::uint8_t& count);
+    void TakeTable(TSide side, TCardSet& hand, std::uint8_t& count, TCardSet thrownIn);
+    void LayOnTable(TSide side, TCardSet& hand, std::uint8_t& count, TCardNo card);
     void ClearTable();
     TCardSet TableRanks() const;
-    TCardSet CardsToAdd() const;
 
     IRandomSource& m_random;
     IGameObserver& m_observer;
+    TClassicRules m_classic;
+    ISeat* m_computer = &m_classic;
     TGameState m_state;
     TStage m_stage = TStage::stIdle;
     bool m_okVisible = true;
     // TableCards[1..TableCount] as a set, kept beside the array as the counts are kept beside the
     // hands: the rank rule, the discarding and the taking read the table at once from it.
     TCardSet m_tableSet;
+    // The cards on the table that the computer laid.
+    TCardSet m_tableByComputer;
+    // The cards of each hand the other side knows of: taken from the table, or the face-up trump
+    // drawn, and not played since. Indexed by TSide.
+    TCardSet m_known[2];
 };
 
 // The small steps that the files of the rules share, here so that every caller inlines them.
@@ -99,28 +122,33 @@ private:
 inline void TGame::ClickSound()
 {
     if (SoundOn)
-        m_observer.PlayCue("Click.wav", TCueMode::Async);
+        m_observer.Cue(TCue::Click, TCueMode::Async);
 }
 
-inline void TGame::Cue(std::string_view file, TCueMode mode)
+inline void TGame::Cue(TCue cue, TCueMode mode)
 {
     if (SoundOn)
-        m_observer.PlayCue(file, mode);
+        m_observer.Cue(cue, mode);
 }
 
-// A card leaves a hand for the table; the count beside the hand follows in the same step.
-inline void TGame::LayOnTable(TCardSet& hand, std::uint8_t& count, TCardNo card)
+// A card leaves a hand for the table; the count beside the hand follows in the same step. A card
+// played is no longer known to be in the hand.
+inline void TGame::LayOnTable(TSide side, TCardSet& hand, std::uint8_t& count, TCardNo card)
 {
     hand.remove(card);
     --count;
     m_state.TableCards[++m_state.TableCount] = card;
     m_tableSet.add(card);
+    m_known[int(side)].remove(card);
+    if (side == TSide::Computer)
+        m_tableByComputer.add(card);
 }
 
 inline void TGame::ClearTable()
 {
     m_state.TableCount = 0;
     m_tableSet = {};
+    m_tableByComputer = {};
 }
 
 // Every card of a rank that lies on the table, laid by either side.

@@ -1,57 +1,86 @@
 #pragma once
 
 #include "GameState.h"
+#include "Side.h"
 
-#include <string_view>
+#include <cstdint>
 
 enum class TCueMode { Async, Sync };
 
-// Everything the game asks of the screen and the speakers. The main window implements it; tests
-// and the scripted driver record it. The game never draws and never plays a sound itself.
+// How a card joins the table: the first card of an attack, another card of a rank already on
+// the table, or the answer to the last card laid.
+enum class TLay : std::uint8_t { Lead, Add, Beat };
+
+// The sounds of the game, by what they mean. Whether sound is on has already been applied.
+enum class TCue : std::uint8_t {
+    Click, // a card laid or drawn
+    PlayerTakes, // the player takes the table
+    ComputerTakes, // the computer takes the table
+    Drawn, // a game ends in a draw
+    Lost, // the player has lost
+    Won, // the player has won
+};
+
+enum class TGameResult : std::uint8_t { Drawn, Lost, Won };
+
+// How a game ended, seen from the player: the result, the computer's cards (shown face up on a
+// win) and the score of the run, already counted.
+struct TGameEnd
+{
+    TGameResult result = TGameResult::Drawn;
+    TCardSet computerCards;
+    std::int32_t wins = 0;
+    std::int32_t losses = 0;
+};
+
+// What happens in a game, reported in the order it happens, inside the command that causes it.
+// The game says what happened, never how to show it: the window chooses its repaints, texts and
+// sounds from these reports, the scripted driver its event lines, the narrator its sentences.
+// When a report arrives the game's state already shows its effect.
 class IGameObserver
 {
 public:
     virtual ~IGameObserver() = default;
 
-    // The table picture is painted anew from the state and shown before the call returns.
-    virtual void RedrawTable() = 0;
-    // The card buttons of the player's hand are placed, shown, and all others hidden.
-    virtual void LayoutPlayerHand() = 0;
-    // A cue that is to sound now (the sound option has already been applied). A Sync cue returns
-    // only when it has ended.
-    virtual void PlayCue(std::string_view file, TCueMode mode) = 0;
-    // The stage changed: the message panel's text, the action button's caption and visibility.
-    virtual void StageChanged(TStage stage, std::string_view panelText,
-        std::string_view buttonCaption, bool buttonVisible)
-        = 0;
-    // The action button is shown again (the player's first card of an attack).
-    virtual void ShowOkButton() = 0;
-
-    // The end-of-game picture, in this order: background, banner, (on a win) the computer's cards
-    // face up, then the picture is shown.
-    virtual void PaintBackground() = 0;
-    virtual void ShowBanner(std::string_view text) = 0;
-    virtual void RevealComputerCards() = 0;
-    virtual void ShowTable() = 0;
-
-    virtual void SetCaption(std::string_view text) = 0;
-    // The window's icon shows the trump suit (0 hearts, 1 diamonds, 2 clubs, 3 spades).
-    virtual void SetTrumpIcon(int suit) = 0;
+    // A new deal: both hands and the deck are in place; trumpCard lies face up under the deck.
+    virtual void Dealt(TCardNo trumpCard) = 0;
+    // A side laid a card on the table.
+    virtual void CardLaid(TSide side, TCardNo card, TLay how) = 0;
+    // A side took every card on the table into its hand; `thrownIn` are the cards the computer
+    // added to them as the player gave up (already among `cards`, never shown on the table).
+    virtual void TableTaken(TSide side, TCardSet cards, TCardSet thrownIn) = 0;
+    // Every card on the table was beaten: they go to the discards.
+    virtual void BoutBeaten(TCardSet cards) = 0;
+    // One card of a refill, when refills go card by card.
+    virtual void CardDrawn(TSide side, TCardNo card) = 0;
+    // A side's refill is over: `drawn` are all the cards it drew (perhaps none), and `oneByOne`
+    // says whether each was reported by CardDrawn.
+    virtual void HandRefilled(TSide side, TCardSet drawn, bool oneByOne) = 0;
+    // The stage changed; the action button can be pressed when buttonShown.
+    virtual void StageChanged(TStage stage, bool buttonShown) = 0;
+    // The action button can be pressed again (the player's first card of an attack).
+    virtual void ActionButtonShown() = 0;
+    // A game is over. The stage then changes to Idle, and the score is reported.
+    virtual void GameEnded(const TGameEnd& end) = 0;
+    // The score of the run after a game: the player's wins and losses.
+    virtual void ScoreChanged(std::int32_t wins, std::int32_t losses) = 0;
+    // A sound to play now. A Sync cue returns only when it has ended.
+    virtual void Cue(TCue cue, TCueMode mode) = 0;
 };
 
-// Does nothing: the game then plays on its own, as in the benchmark.
+// Hears nothing: the game then plays on its own, as in the benchmark.
 class TNullObserver : public IGameObserver
 {
 public:
-    void RedrawTable() override { }
-    void LayoutPlayerHand() override { }
-    void PlayCue(std::string_view, TCueMode) override { }
-    void StageChanged(TStage, std::string_view, std::string_view, bool) override { }
-    void ShowOkButton() override { }
-    void PaintBackground() override { }
-    void ShowBanner(std::string_view) override { }
-    void RevealComputerCards() override { }
-    void ShowTable() override { }
-    void SetCaption(std::string_view) override { }
-    void SetTrumpIcon(int) override { }
+    void Dealt(TCardNo) override { }
+    void CardLaid(TSide, TCardNo, TLay) override { }
+    void TableTaken(TSide, TCardSet, TCardSet) override { }
+    void BoutBeaten(TCardSet) override { }
+    void CardDrawn(TSide, TCardNo) override { }
+    void HandRefilled(TSide, TCardSet, bool) override { }
+    void StageChanged(TStage, bool) override { }
+    void ActionButtonShown() override { }
+    void GameEnded(const TGameEnd&) override { }
+    void ScoreChanged(std::int32_t, std::int32_t) override { }
+    void Cue(TCue, TCueMode) override { }
 };

@@ -11,14 +11,14 @@ void TGame::OkBtnClick()
     case TStage::stIdle:
         NewGame();
         break;
-    case TStage::stPlayerAttacks: // "Бито": every card on the table is beaten
+    case TStage::stPlayerAttacks: // every card on the table is beaten: the bout is over
         if (EndBout(false))
             ComputerAttack();
         break;
-    case TStage::stPlayerDefends: // "Беру"
+    case TStage::stPlayerDefends: // the player takes
         PlayerTakes();
         break;
-    case TStage::stComputerTakes: // "Всё, нету..."
+    case TStage::stComputerTakes: // the player adds no more
         ComputerTakes();
         break;
     default:
@@ -51,17 +51,17 @@ bool TGame::PlayCard(int n)
         return false;
     const TCardNo card = TCardNo(n);
     if (m_stage == TStage::stPlayerDefends) {
-        PutPlayerCard(card);
+        PutPlayerCard(card, TLay::Beat);
         ComputerAttack();
         return true;
     }
     const bool firstCard = m_state.TableCount == 0;
-    PutPlayerCard(card);
+    PutPlayerCard(card, firstCard ? TLay::Lead : TLay::Add);
     ComputerDefend();
     if (firstCard)
         ShowOkButton();
     // The player may lay no more: the button presses itself, and acts on the stage the computer's
-    // answer has left ("Бито" or "Всё, нету...").
+    // answer has left (the bout beaten off, or the computer taking).
     if (m_state.AttacksLeft == 0 || m_state.PlayerCount == 0)
         OkBtnClick();
     return true;
@@ -70,13 +70,12 @@ bool TGame::PlayCard(int n)
 void TGame::ShowOkButton()
 {
     m_okVisible = true;
-    m_observer.ShowOkButton();
+    m_observer.ActionButtonShown();
 }
 
-void TGame::PutPlayerCard(TCardNo card)
+void TGame::PutPlayerCard(TCardNo card, TLay how)
 {
-    LayOnTable(m_state.PlayerHand, m_state.PlayerCount, card);
-    m_observer.LayoutPlayerHand();
-    m_observer.RedrawTable();
+    LayOnTable(TSide::Player, m_state.PlayerHand, m_state.PlayerCount, card);
+    m_observer.CardLaid(TSide::Player, card, how);
     ClickSound();
 }

@@ -2,38 +2,33 @@
 
 namespace {
 
-// Keeps what the last stage change said, for the texts and the button.
+// Keeps what the last stage change said of the button. The panel's and the button's texts for
+// each stage are the window's (tests/gui/PresentationTest.cpp).
 class TStageWatcher : public TNullObserver
 {
 public:
-    void StageChanged(
-        TStage stage, std::string_view panel, std::string_view button, bool visible) override
+    void StageChanged(TStage stage, bool visible) override
     {
         Stage = stage;
-        Panel = panel;
-        Button = button;
         Visible = visible;
     }
     TStage Stage = TStage(-1);
-    std::string Panel, Button;
     bool Visible = false;
 };
 
-TEST(SetStage, TextsButtonAndAttackLimit)
+TEST(SetStage, ButtonAndAttackLimit)
 {
     struct Case
     {
         TStage stage;
-        const char* panel;
-        const char* button;
         bool visible;
         int attacksLeft;
     };
     const Case cases[] = {
-        { TStage::stIdle, "Новая игра (F5)", "Старт", true, 9 },
-        { TStage::stPlayerAttacks, "Ваш ход...", "Бито", false, 4 },
-        { TStage::stPlayerDefends, "Ход противника. Отбивайтесь...", "Беру", true, 9 },
-        { TStage::stComputerTakes, "Беру. Добавляйте...", "Всё, нету...", true, 9 },
+        { TStage::stIdle, true, 9 },
+        { TStage::stPlayerAttacks, false, 4 },
+        { TStage::stPlayerDefends, true, 9 },
+        { TStage::stComputerTakes, true, 9 },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.stage));
@@ -47,8 +42,6 @@ TEST(SetStage, TextsButtonAndAttackLimit)
             TStage::stIdle);
         game.SetStage(c.stage);
         EXPECT_EQ(game.Stage(), c.stage);
-        EXPECT_EQ(watcher.Panel, c.panel);
-        EXPECT_EQ(watcher.Button, c.button);
         EXPECT_EQ(watcher.Visible, c.visible);
         EXPECT_EQ(game.OkBtnVisible(), c.visible);
         EXPECT_EQ(game.State().AttacksLeft, c.attacksLeft);
@@ -105,7 +98,7 @@ TEST_F(EngineTest, DrawWhenBothHandsRunOutTogether)
 
 TEST_F(EngineTest, EndOfGameCueObeysTheSoundOption)
 {
-    game.SoundOn = 0;
+    game.SoundOn = false;
     Start({ .player = { 24 }, .computer = {}, .table = { 21 } }, TStage::stPlayerDefends);
     ASSERT_TRUE(game.PlayCard(24));
     EXPECT_EQ(game.Stage(), TStage::stIdle);
@@ -152,7 +145,7 @@ TEST_F(EngineTest, RefillOrderAndAnimation)
                   .table = { 13, 17 },
                   .deck = { 36, 35, 34 } },
             TStage::stIdle);
-        game.AnimationOn = c.animation ? 1 : 0;
+        game.AnimationOn = c.animation;
         EXPECT_TRUE(game.EndBout(c.computerAttacked));
         EXPECT_EQ(observer.Events, c.events);
         EXPECT_TRUE(s().Discards.contains(13) && s().Discards.contains(17));

@@ -13,7 +13,7 @@ namespace {
 class TStageEcho : public TNullObserver
 {
 public:
-    void StageChanged(TStage stage, std::string_view, std::string_view, bool) override
+    void StageChanged(TStage stage, bool) override
     {
         Stage = stage;
     }
@@ -50,9 +50,9 @@ TEST(SelfPlay, RandomPlayersNeverBreakTheInvariants)
             } else if (choice < 97) {
                 game.OkBtnClick();
             } else if (choice < 98) {
-                game.SoundOn ^= 1;
+                game.SoundOn = !game.SoundOn;
             } else {
-                game.AnimationOn ^= 1;
+                game.AnimationOn = !game.AnimationOn;
             }
             ASSERT_TRUE(game.isConsistent()) << "game " << g << " after command " << n;
             ASSERT_EQ(echo.Stage, game.Stage());
@@ -82,8 +82,8 @@ TEST(SelfPlay, SignatureOfThreeHundredGames)
     TGame game(random, observer);
     std::uint64_t hash = 0xcbf29ce484222325ULL;
     for (int g = 0; g < 300; ++g) {
-        game.AnimationOn = std::uint8_t(g % 3 != 0);
-        game.SoundOn = std::uint8_t(g % 5 != 0);
+        game.AnimationOn = g % 3 != 0;
+        game.SoundOn = g % 5 != 0;
         observer.Events.clear();
         PlayLowestCardGame(game);
         for (const std::string& e : observer.Events)

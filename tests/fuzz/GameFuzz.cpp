@@ -31,9 +31,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         } else if (command < 210) {
             game.NewGame();
         } else if (command < 230) {
-            game.SoundOn ^= 1;
+            game.SoundOn = !game.SoundOn;
         } else {
-            game.AnimationOn ^= 1;
+            game.AnimationOn = !game.AnimationOn;
         }
         if (!game.isConsistent())
             std::abort();

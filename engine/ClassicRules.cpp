@@ -1,0 +1,48 @@
+// How the classic computer plays.
+//
+// It has no memory and no look-ahead: every choice is the lowest card that qualifies, walking
+// the card numbers upwards (so the lowest rank, and within a rank diamonds, clubs, spades,
+// hearts). It keeps its trumps back: it never adds a trump to an attack, leads a trump only from
+// a hand of nothing but trumps, and beats with a trump only when it holds no higher card of the
+// attacked suit. It always beats when it can and never takes by choice. When the player takes,
+// it throws in what matches, lowest first, for as long as the game lets it (up to one card fewer
+// than the player holds). Without randomness, one deal always gives one game.
+#include "ClassicRules.h"
+
+TCardNo TClassicRules::Lead(TCardSet hand, TCardSet trumps)
+{
+    const TCardSet plain = hand & ~trumps;
+    return plain.empty() ? hand.lowest() : plain.lowest();
+}
+
+// Only non-trumps of a rank already on the table join a bout, as an addition or a throw-in.
+TCardNo TClassicRules::Add(TCardSet hand, TCardSet trumps, TCardSet table)
+{
+    return (hand & ~trumps & SameRanks(table)).lowest();
+}
+
+TCardNo TClassicRules::Defend(TCardSet hand, TCardSet trumps, TCardNo attacker)
+{
+    const TCardSet higher = TCardSet::above(attacker);
+    if (trumps.contains(attacker))
+        return (hand & trumps & higher).lowest();
+    // A higher card of the suit comes before any trump, even a lower-numbered one.
+    const TCardNo sameSuit = (hand & SuitCards(SuitOf(attacker)) & higher).lowest();
+    return sameSuit != 0 ? sameSuit : (hand & trumps).lowest();
+}
+
+TCardNo TClassicRules::Decide(const TSeatView& view)
+{
+    switch (view.Decision()) {
+    case TDecision::Lead:
+        return Lead(view.Hand(), view.Trumps());
+    case TDecision::Add:
+    case TDecision::ThrowIn:
+        return Add(view.Hand(), view.Trumps(), view.Table());
+    case TDecision::Defend:
+        return Defend(view.Hand(), view.Trumps(), view.TableCard(view.TableCount() - 1));
+    case TDecision::None:
+        break;
+    }
+    return 0;
+}

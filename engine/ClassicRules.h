@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Seat.h"
+
+// The computer as it has always played: the lowest card that qualifies, trumps kept back
+// (ClassicRules.cpp tells the method).
+class TClassicRules final : public ISeat
+{
+public:
+    TCardNo Decide(const TSeatView& view) override;
+
+    // The four choices, from the few things they read, so that the game can ask them without a
+    // view on its own hot path and tests can name them.
+    static TCardNo Lead(TCardSet hand, TCardSet trumps);
+    static TCardNo Add(TCardSet hand, TCardSet trumps, TCardSet table);
+    static TCardNo Defend(TCardSet hand, TCardSet trumps, TCardNo attacker);
+};

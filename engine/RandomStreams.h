@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+// A run draws from one seed, in streams that never share a generator: the deal, the window's
+// random choice of design, and a computer opponent that samples. Each stream's generator is seeded
+// with StreamSeed(runSeed, stream), so what one of them draws never moves another: a seeded deal
+// is the same whether or not designs are chosen at random, and whichever opponent plays.
+enum class TStream : std::uint64_t { Deal = 0, Design = 1, Opponent = 2 };
+
+// The deal's stream is seeded with the run's seed itself, so "new SEED" in the scripted driver
+// deals what the program deals from that seed. The others take the seed through SplitMix64's
+// finaliser, a different odd step for each, so that nearby seeds give unrelated streams.
+constexpr std::uint64_t StreamSeed(std::uint64_t runSeed, TStream stream)
+{
+    if (stream == TStream::Deal)
+        return runSeed;
+    std::uint64_t z = runSeed + 0x9E3779B97F4A7C15ULL * std::uint64_t(stream);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+    return z ^ (z >> 31);
+}

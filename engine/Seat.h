@@ -1,0 +1,14 @@
+#pragma once
+
+#include "SeatView.h"
+
+// A side's player: the classic computer, a stronger one, or a player for tournaments and hints.
+// It decides from what its side may know and nothing else.
+class ISeat
+{
+public:
+    virtual ~ISeat() = default;
+    // The card to lay, one of view.Legal(), or 0 to pass when view.CanPass(). Asked only when
+    // there is something to decide. The game refuses any other answer as a fault of the seat.
+    virtual TCardNo Decide(const TSeatView& view) = 0;
+};
