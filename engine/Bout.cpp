@@ -15,7 +15,7 @@ void TGame::SetStage(TStage stage)
     m_okVisible = stage != TStage::stPlayerAttacks;
     if (stage == TStage::stPlayerAttacks)
         m_state.AttacksLeft = m_state.ComputerCount;
-    m_observer.StageChanged(stage, m_okVisible);
+    Report(&IGameObserver::StageChanged, stage, m_okVisible);
 }
 
 bool TGame::EndBout(bool ComputerAttacked)
@@ -25,7 +25,7 @@ bool TGame::EndBout(bool ComputerAttacked)
     s.Discards = s.Discards | beaten;
     ClearTable();
     if (!beaten.empty())
-        m_observer.BoutBeaten(beaten);
+        Report(&IGameObserver::BoutBeaten, beaten);
 
     if (ComputerAttacked) {
         ComputerDraws();
@@ -41,24 +41,30 @@ bool TGame::EndBout(bool ComputerAttacked)
 }
 
 // Takes cards from the top of the deck until the hand holds six or the deck is empty; the trump
-// under the deck comes last, and whoever draws it is known to hold it. The number is known before
-// the first card, so the loop is counted.
+// under the deck comes last, and whoever draws it is known to hold it. Card by card, each card is
+// reported as it comes; otherwise the cards move at once.
 TCardSet TGame::RefillFromDeck(TSide side, TCardSet& hand, std::uint8_t& count)
 {
     TGameState& s = m_state;
     const int wanted = count < kHandSize ? kHandSize - count : 0;
     const int n = std::min<int>(wanted, s.DeckCount);
     TCardSet drawn;
-    for (int i = 0; i < n; ++i) {
-        const TCardNo card = s.Deck[s.DeckCount];
-        hand.add(card);
-        drawn.add(card);
-        ++count;
-        --s.DeckCount;
-        if (AnimationOn) {
-            m_observer.CardDrawn(side, card);
+    if (AnimationOn && m_observer) {
+        for (int i = 0; i < n; ++i) {
+            const TCardNo card = s.Deck[s.DeckCount];
+            hand.add(card);
+            drawn.add(card);
+            ++count;
+            --s.DeckCount;
+            Report(&IGameObserver::CardDrawn, side, card);
             ClickSound();
         }
+    } else {
+        for (int i = 0; i < n; ++i)
+            drawn.add(s.Deck[s.DeckCount - i]);
+        hand = hand | drawn;
+        count = std::uint8_t(count + n);
+        s.DeckCount = std::uint8_t(s.DeckCount - n);
     }
     if (n > 0 && s.DeckCount == 0)
         m_known[int(side)].add(s.Deck[1]);
@@ -68,13 +74,13 @@ TCardSet TGame::RefillFromDeck(TSide side, TCardSet& hand, std::uint8_t& count)
 void TGame::ComputerDraws()
 {
     const TCardSet drawn = RefillFromDeck(TSide::Computer, m_state.ComputerHand, m_state.ComputerCount);
-    m_observer.HandRefilled(TSide::Computer, drawn, AnimationOn);
+    Report(&IGameObserver::HandRefilled, TSide::Computer, drawn, AnimationOn);
 }
 
 void TGame::PlayerDraws()
 {
     const TCardSet drawn = RefillFromDeck(TSide::Player, m_state.PlayerHand, m_state.PlayerCount);
-    m_observer.HandRefilled(TSide::Player, drawn, AnimationOn);
+    Report(&IGameObserver::HandRefilled, TSide::Player, drawn, AnimationOn);
 }
 
 void TGame::GameOver()
@@ -97,8 +103,8 @@ void TGame::GameOver()
     }
     end.wins = s.Wins;
     end.losses = s.Losses;
-    m_observer.GameEnded(end);
+    Report(&IGameObserver::GameEnded, end);
     SetStage(TStage::stIdle);
-    m_observer.ScoreChanged(s.Wins, s.Losses);
+    Report(&IGameObserver::ScoreChanged, s.Wins, s.Losses);
     Cue(cue, TCueMode::Async);
 }

@@ -31,18 +31,25 @@ TCardNo TClassicRules::Defend(TCardSet hand, TCardSet trumps, TCardNo attacker)
     return sameSuit != 0 ? sameSuit : (hand & trumps).lowest();
 }
 
-TCardNo TClassicRules::Decide(const TSeatView& view)
+TCardNo TClassicRules::Decide(
+    TDecision decision, TCardSet hand, TCardSet trumps, TCardSet table, TCardNo last)
 {
-    switch (view.Decision()) {
+    switch (decision) {
     case TDecision::Lead:
-        return Lead(view.Hand(), view.Trumps());
+        return Lead(hand, trumps);
     case TDecision::Add:
     case TDecision::ThrowIn:
-        return Add(view.Hand(), view.Trumps(), view.Table());
+        return Add(hand, trumps, table);
     case TDecision::Defend:
-        return Defend(view.Hand(), view.Trumps(), view.TableCard(view.TableCount() - 1));
+        return Defend(hand, trumps, last);
     case TDecision::None:
         break;
     }
     return 0;
+}
+
+TCardNo TClassicRules::Decide(const TSeatView& view)
+{
+    const TCardNo last = view.TableCount() > 0 ? view.TableCard(view.TableCount() - 1) : 0;
+    return Decide(view.Decision(), view.Hand(), view.Trumps(), view.Table(), last);
 }

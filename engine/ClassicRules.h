@@ -8,6 +8,9 @@ class TClassicRules final : public ISeat
 {
 public:
     TCardNo Decide(const TSeatView& view) override;
+    // The same decision from the only things it reads; `last` is the last card laid.
+    static TCardNo Decide(
+        TDecision decision, TCardSet hand, TCardSet trumps, TCardSet table, TCardNo last);
 
     // The four choices, from the few things they read, so that the game can ask them without a
     // view on its own hot path and tests can name them.

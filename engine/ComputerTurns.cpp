@@ -6,12 +6,20 @@
 
 TCardNo TGame::AskComputer(TDecision decision, TCardSet legal, bool canPass, int allowance)
 {
-    TSeatView view = ViewFor(TSide::Computer);
-    view.m_decision = decision;
-    view.m_legal = legal;
-    view.m_canPass = canPass;
-    view.m_allowance = std::uint8_t(allowance);
-    const TCardNo card = m_computer->Decide(view);
+    TCardNo card;
+    if (m_computer == &m_classic) {
+        // The classic rules read only the computer's hand, the trumps and the table, all in its
+        // view; asked directly they cost no view on the self-play's hot path.
+        card = m_classic.Decide(decision, m_state.ComputerHand, m_state.TrumpCards, m_tableSet,
+            m_state.TableCards[m_state.TableCount]);
+    } else {
+        TSeatView view = ViewFor(TSide::Computer);
+        view.m_decision = decision;
+        view.m_legal = legal;
+        view.m_canPass = canPass;
+        view.m_allowance = std::uint8_t(allowance);
+        card = m_computer->Decide(view);
+    }
     if (card == 0 ? !canPass : !legal.contains(card))
         throw std::logic_error("the computer's seat chose a move the rules refuse");
     return card;
@@ -42,7 +50,7 @@ void TGame::ComputerAttack()
 void TGame::PutComputerCard(TCardNo card, TLay how)
 {
     LayOnTable(TSide::Computer, m_state.ComputerHand, m_state.ComputerCount, card);
-    m_observer.CardLaid(TSide::Computer, card, how);
+    Report(&IGameObserver::CardLaid, TSide::Computer, card, how);
     ClickSound();
 }
 
@@ -78,7 +86,7 @@ void TGame::TakeTable(TSide side, TCardSet& hand, std::uint8_t& count, TCardSet 
     count = std::uint8_t(count + m_state.TableCount);
     m_known[int(side)] = m_known[int(side)] | taken;
     ClearTable();
-    m_observer.TableTaken(side, taken, thrownIn);
+    Report(&IGameObserver::TableTaken, side, taken, thrownIn);
 }
 
 // The player takes; first the computer throws in what it likes of the ranks on the table, up to

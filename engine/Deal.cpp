@@ -91,6 +91,6 @@ bool TGame::DealCards()
         if (s.TrumpCards.contains(s.Deck[i]) && s.Deck[i] < playerLowest)
             playerFirst = false;
     }
-    m_observer.Dealt(s.Deck[1]);
+    Report(&IGameObserver::Dealt, s.Deck[1]);
     return playerFirst;
 }

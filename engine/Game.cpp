@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <cassert>
+#include <typeinfo>
 
 TGame::TGame(IRandomSource& random, IGameObserver& observer)
     : m_random(random)
-    , m_observer(observer)
+    , m_observer(typeid(observer) == typeid(TNullObserver) ? nullptr : &observer)
 { }
 
 void TGame::SetPosition(const TGameState& state, TStage stage)

@@ -24,7 +24,8 @@
 class TGame
 {
 public:
-    // The computer plays by the classic rules until SetComputer says otherwise.
+    // The computer plays by the classic rules until SetComputer says otherwise. A TNullObserver
+    // (exactly that type) is not called at all, so a game nobody watches makes no reports.
     TGame(IRandomSource& random, IGameObserver& observer);
 
     // The options, on at the start of every run. Read where a cue or a refill happens.
@@ -85,6 +86,11 @@ private:
 
     TCardNo AskComputer(TDecision decision, TCardSet legal, bool canPass, int allowance);
     TSeatView ViewFor(TSide side) const;
+    template <class TReport, class... TArgs> void Report(TReport report, TArgs... args)
+    {
+        if (m_observer)
+            (m_observer->*report)(args...);
+    }
     void ComputerDraws();
     void PlayerDraws();
     void GameOver();
@@ -101,7 +107,8 @@ private:
     TCardSet TableRanks() const;
 
     IRandomSource& m_random;
-    IGameObserver& m_observer;
+    // Null when nobody listens.
+    IGameObserver* m_observer;
     TClassicRules m_classic;
     ISeat* m_computer = &m_classic;
     TGameState m_state;
@@ -122,13 +129,13 @@ private:
 inline void TGame::ClickSound()
 {
     if (SoundOn)
-        m_observer.Cue(TCue::Click, TCueMode::Async);
+        Report(&IGameObserver::Cue, TCue::Click, TCueMode::Async);
 }
 
 inline void TGame::Cue(TCue cue, TCueMode mode)
 {
     if (SoundOn)
-        m_observer.Cue(cue, mode);
+        Report(&IGameObserver::Cue, cue, mode);
 }
 
 // A card leaves a hand for the table; the count beside the hand follows in the same step. A card

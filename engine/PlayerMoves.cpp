@@ -70,12 +70,12 @@ bool TGame::PlayCard(int n)
 void TGame::ShowOkButton()
 {
     m_okVisible = true;
-    m_observer.ActionButtonShown();
+    Report(&IGameObserver::ActionButtonShown);
 }
 
 void TGame::PutPlayerCard(TCardNo card, TLay how)
 {
     LayOnTable(TSide::Player, m_state.PlayerHand, m_state.PlayerCount, card);
-    m_observer.CardLaid(TSide::Player, card, how);
+    Report(&IGameObserver::CardLaid, TSide::Player, card, how);
     ClickSound();
 }

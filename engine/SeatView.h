@@ -64,7 +64,7 @@ public:
 private:
     friend class TGame;
 
-    std::array<TCardNo, 36> m_table {};
+    std::array<TCardNo, 36> m_table; // the first m_tableCount are cards
     TCardSet m_hand;
     TCardSet m_legal;
     TCardSet m_tableSet;

@@ -1,6 +1,6 @@
 #include "Game.h"
 
-#include <algorithm>
+#include <cstring>
 
 // The public part of the game as one side sees it; what it has to decide is filled in by the
 // caller.
@@ -9,7 +9,8 @@ TSeatView TGame::ViewFor(TSide side) const
     const TGameState& s = m_state;
     TSeatView view;
     view.m_side = side;
-    std::copy_n(s.TableCards.begin() + 1, s.TableCount, view.m_table.begin());
+    // The whole row at once: a fixed-size copy is a few moves, a counted one a loop.
+    std::memcpy(view.m_table.data(), &s.TableCards[1], view.m_table.size());
     view.m_tableCount = s.TableCount;
     view.m_tableSet = m_tableSet;
     view.m_tableByOther
