@@ -10,7 +10,7 @@
 // hands would be more than 36 cards, so the table repeats cards of the deck.
 #include "CardsUnit.h"
 #include "MainWin.h"
-#include "Mt64Random.h"
+#include "RandomStreams.h"
 #include "SilentCuePlayer.h"
 
 #include <QApplication>
@@ -64,7 +64,7 @@ struct TWindowUnderTest
         window->RedrawTable();
     }
     QTemporaryDir folder;
-    TMt64Random random { 1 };
+    TRandomStreams random { 1 };
     TSilentCuePlayer silence;
     std::unique_ptr<TMainFrm> window;
 };

@@ -53,6 +53,8 @@ public:
     TSeatView PlayerView() const;
 
     const TGameState& State() const { return m_state; }
+    // The cards on the table that the computer laid; the player laid the others.
+    TCardSet TableByComputer() const { return m_tableByComputer; }
     TStage Stage() const { return m_stage; }
     // Whether the action button can be pressed: hidden while the player's attack has no card yet.
     bool OkBtnVisible() const { return m_okVisible; }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Mt64Random.h"
+
 #include <cstdint>
 
 // A run draws from one seed, in streams that never share a generator: the deal, the window's
@@ -20,3 +22,19 @@ constexpr std::uint64_t StreamSeed(std::uint64_t runSeed, TStream stream)
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
     return z ^ (z >> 31);
 }
+
+// The run's streams, all seeded from one number.
+struct TRandomStreams
+{
+    explicit TRandomStreams(std::uint64_t runSeed) { Seed(runSeed); }
+    void Seed(std::uint64_t runSeed)
+    {
+        Deal.Seed(StreamSeed(runSeed, TStream::Deal));
+        Design.Seed(StreamSeed(runSeed, TStream::Design));
+        Opponent.Seed(StreamSeed(runSeed, TStream::Opponent));
+    }
+
+    TMt64Random Deal { 0 };
+    TMt64Random Design { 0 };
+    TMt64Random Opponent { 0 };
+};

@@ -7,10 +7,10 @@
 #include "Cursors.h"
 #include "DeckImages.h"
 #include "FontUnits.h"
-#include "RandomSource.h"
+#include "CueFiles.h"
 #include "RowLayout.h"
 #include "SbrosWin.h"
-#include "Speech.h"
+#include "GameTexts.h"
 #include "ui_MainFrm.h"
 
 #include <QActionGroup>
@@ -24,18 +24,12 @@
 #include <QToolTip>
 #include <QWindow>
 
-namespace {
-
-const char* const kTitle = "\"Тальвеи\"";
-
-} // namespace
-
-TMainFrm::TMainFrm(IRandomSource& random, ICuePlayer* cues, QWidget* parent)
+TMainFrm::TMainFrm(TRandomStreams& random, ICuePlayer* cues, QWidget* parent)
     : QMainWindow(parent)
     , ui(std::make_unique<Ui::TMainFrm>())
     , m_random(random)
     , m_cues(cues)
-    , m_game(random, *this)
+    , m_game(random.Deal, *this)
 {
     FormCreate();
 }
@@ -62,8 +56,8 @@ void TMainFrm::FormCreate()
     UseFontPixelSizes();
     ConnectMenu();
 
-    m_game.SoundOn = 1;
-    m_game.AnimationOn = 1;
+    m_game.SoundOn = true;
+    m_game.AnimationOn = true;
     // The ratio of the screen the window will open on; checked again once it is shown.
     m_ratio = devicePixelRatioF();
     InstallCursors();
@@ -81,9 +75,9 @@ void TMainFrm::FormCreate()
     ui->MsgPanel->installEventFilter(this);
     layout()->activate(); // the outer size is needed for the banner below
 
-    SelectFirstDesign(int(m_random.Below(5)) + 1);
+    SelectFirstDesign(int(m_random.Design.Below(5)) + 1);
     PaintBackground(); // the table of a game not yet started: no card on it
-    ShowBanner(kTitle);
+    ShowBanner(GameTexts::titleBanner());
     m_titleOnTable = true;
     m_titleOuter = OuterSize();
 }
@@ -123,7 +117,7 @@ void TMainFrm::PlaceTitleBanner()
         return;
     m_titleOuter = OuterSize();
     m_picture.RedrawTable(State(), m_back, m_colorDesk, m_titleOuter);
-    m_picture.ShowBanner(QString::fromUtf8(kTitle), m_titleOuter);
+    m_picture.ShowBanner(GameTexts::titleBanner(), m_titleOuter);
     ui->ClientArea->update();
 }
 
@@ -257,7 +251,6 @@ void TMainFrm::StartMIClick()
     const TSpokenCommand command(*this);
     if (m_randomDesign)
         K1MIClick(nullptr);
-    m_narrator.NewGame();
     m_game.NewGame();
 }
 
@@ -303,7 +296,7 @@ void TMainFrm::K1MIClick(QAction* Sender)
     if (Sender)
         SelectDeck(Sender->property("Tag").toInt());
     else
-        SelectDeck(int(m_random.Below(5)) + 1);
+        SelectDeck(int(m_random.Design.Below(5)) + 1);
     RefreshAfterDesignChange();
 }
 
@@ -312,7 +305,7 @@ void TMainFrm::K1MIClick(QAction* Sender)
 void TMainFrm::MsgPanelDblClick()
 {
     if (m_cues)
-        m_cues->Play(QStringLiteral("Snd03.wav"), TCueMode::Async);
+        m_cues->Play(CueFile(TCue::Won), TCueMode::Async);
     SelectDeck(6);
     RefreshAfterDesignChange();
 }
@@ -378,7 +371,7 @@ bool TMainFrm::eventFilter(QObject* watched, QEvent* event)
         && (watched == ui->ClientArea || watched == ui->MsgPanel)) {
         const auto* help = static_cast<QHelpEvent*>(event);
         const QString tip
-            = watched == ui->MsgPanel ? Speech::panelTip(Stage()) : TableTip(help->pos());
+            = watched == ui->MsgPanel ? GameTexts::panelTip(Stage()) : TableTip(help->pos());
         if (tip.isEmpty())
             QToolTip::hideText();
         else
@@ -395,14 +388,14 @@ QString TMainFrm::TableTip(QPoint point) const
     const TGameState& state = State();
     if (!m_picture.ShowsGame() || state.TrumpCards.empty())
         return {};
-    const std::vector<TTableCard>& table = m_narrator.Table();
+    const std::vector<TTableCard> table = TableRows();
     const int place = TTablePicture::TableCardAt(state, point);
     if (place > 0 && size_t(place) <= table.size())
-        return Speech::tableCardTip(table, size_t(place - 1));
+        return GameTexts::tableCardTip(table, size_t(place - 1));
     if (TTablePicture::DeckArea(state).contains(point))
-        return Speech::deckTip(state);
+        return GameTexts::deckTip(state);
     if (TTablePicture::ComputerHandArea(state).contains(point))
-        return Speech::computerHandTip(state.ComputerCount);
+        return GameTexts::computerHandTip(state.ComputerCount);
     return {};
 }
 
@@ -443,14 +436,14 @@ void TMainFrm::ColorDeskClick()
 // The option flags are the masters; the ticks only show them.
 void TMainFrm::SndMIClick()
 {
-    m_game.SoundOn = std::uint8_t(1 - m_game.SoundOn);
-    ui->SndMI->setChecked(m_game.SoundOn == 1);
+    m_game.SoundOn = !m_game.SoundOn;
+    ui->SndMI->setChecked(m_game.SoundOn);
 }
 
 void TMainFrm::AnimatMIClick()
 {
-    m_game.AnimationOn = std::uint8_t(1 - m_game.AnimationOn);
-    ui->AnimatMI->setChecked(m_game.AnimationOn == 1);
+    m_game.AnimationOn = !m_game.AnimationOn;
+    ui->AnimatMI->setChecked(m_game.AnimationOn);
 }
 
 void TMainFrm::ExitMIClick()
@@ -471,11 +464,11 @@ void TMainFrm::AboutMIClick()
     TAboutFrm::ShowModalFor(m_back, this, [this] { ClickSound(); });
 }
 
-// The click as a secondary window opens and closes; the game's own clicks come through PlayCue.
+// The click as a secondary window opens and closes; the game's own clicks are its cues.
 void TMainFrm::ClickSound()
 {
     if (m_game.SoundOn && m_cues)
-        m_cues->Play(QStringLiteral("Click.wav"), TCueMode::Async);
+        m_cues->Play(CueFile(TCue::Click), TCueMode::Async);
 }
 
 void TMainFrm::FormPaint()

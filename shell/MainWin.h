@@ -5,6 +5,7 @@
 #include "Game.h"
 #include "GameObserver.h"
 #include "Narrator.h"
+#include "RandomStreams.h"
 #include "TablePicture.h"
 
 #include <QIcon>
@@ -15,7 +16,6 @@
 #include <memory>
 
 class QAction;
-class IRandomSource;
 class TAnnouncer;
 namespace Ui {
 class TMainFrm;
@@ -29,9 +29,10 @@ class TMainFrm : public QMainWindow, public IGameObserver
     Q_OBJECT
 
 public:
-    // `random` deals the cards and picks the random designs; it is seeded by the caller, once.
-    // `cues` plays the sound cues; it is not owned and may be null for silence.
-    TMainFrm(IRandomSource& random, ICuePlayer* cues, QWidget* parent = nullptr);
+    // `random` holds the run's streams: the deal's deals the cards, the design's picks the random
+    // designs. It is seeded by the caller, not owned, and outlives the window. `cues` plays the
+    // sound cues; it is not owned and may be null for silence.
+    TMainFrm(TRandomStreams& random, ICuePlayer* cues, QWidget* parent = nullptr);
     ~TMainFrm() override;
 
     void SetCuePlayer(ICuePlayer* cues) { m_cues = cues; }
@@ -72,19 +73,26 @@ public:
     // Tells the screen reader what lies on the table (the key F3).
     void ReadTable();
 
-    // --- IGameObserver
-    void RedrawTable() override;
-    void LayoutPlayerHand() override;
-    void PlayCue(std::string_view file, TCueMode mode) override;
-    void StageChanged(TStage stage, std::string_view panelText, std::string_view buttonCaption,
-        bool buttonVisible) override;
-    void ShowOkButton() override;
-    void PaintBackground() override;
-    void ShowBanner(std::string_view text) override;
-    void RevealComputerCards() override;
-    void ShowTable() override;
-    void SetCaption(std::string_view text) override;
-    void SetTrumpIcon(int suit) override;
+    // --- The table and the hand as the game's state has them now.
+    // The table picture is painted anew and shown before this returns.
+    void RedrawTable();
+    // The card buttons of the player's hand are placed, shown, and all others hidden.
+    void LayoutPlayerHand();
+    // A banner over the table picture, which is not shown until the next paint.
+    void ShowBanner(const QString& text);
+
+    // --- IGameObserver (MainWinObserver.cpp)
+    void Dealt(TCardNo trumpCard) override;
+    void CardLaid(TSide side, TCardNo card, TLay how) override;
+    void TableTaken(TSide side, TCardSet cards, TCardSet thrownIn) override;
+    void BoutBeaten(TCardSet cards) override;
+    void CardDrawn(TSide side, TCardNo card) override;
+    void HandRefilled(TSide side, TCardSet drawn, bool oneByOne) override;
+    void StageChanged(TStage stage, bool buttonShown) override;
+    void ActionButtonShown() override;
+    void GameEnded(const TGameEnd& end) override;
+    void ScoreChanged(std::int32_t wins, std::int32_t losses) override;
+    void Cue(TCue cue, TCueMode mode) override;
 
 signals:
     // Once a run, just after the window's first frame is on the screen (after the first design's
@@ -127,6 +135,10 @@ private:
     void FinishDesignLoad();
     void RefreshAfterDesignChange();
     void ClickSound();
+    void PaintBackground();
+    void RevealComputerCards();
+    void SetTrumpIcon(int suit);
+    std::vector<TTableCard> TableRows() const;
     // Keys and the screen reader (MainWinAccess.cpp).
     void SetUpAccessibility();
     bool OkBtnKeyPress(const QKeyEvent* key);
@@ -137,7 +149,7 @@ private:
     void Publish();
 
     std::unique_ptr<Ui::TMainFrm> ui;
-    IRandomSource& m_random;
+    TRandomStreams& m_random;
     ICuePlayer* m_cues;
     TGame m_game;
     TTablePicture m_picture;

@@ -5,7 +5,7 @@
 
 #include "Announcer.h"
 #include "RowLayout.h"
-#include "Speech.h"
+#include "GameTexts.h"
 #include "ui_MainFrm.h"
 
 #include <QKeyEvent>
@@ -103,7 +103,7 @@ void TMainFrm::DescribeHand()
     for (int n = 1; n <= kCardCount; ++n) {
         TCardImg* card = m_cards[size_t(n)];
         const bool lifted = !card->isHidden() && card->y() == kLiftedTop;
-        const QString description = lifted ? Speech::lifted(TCardNo(n)) : QString();
+        const QString description = lifted ? GameTexts::lifted(TCardNo(n)) : QString();
         if (card->accessibleDescription() != description)
             card->setAccessibleDescription(description);
     }

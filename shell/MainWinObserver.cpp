@@ -1,18 +1,100 @@
-// What the game reports, turned into pictures, texts and cues.
+// What the game reports, turned into pictures, texts and cues. Each report makes the repaints
+// and the sounds a player has always seen and heard for it, in the same order.
 #include "MainWin.h"
 
-#include "CardsUnit.h"
+#include "CueFiles.h"
+#include "GameTexts.h"
 #include "RowLayout.h"
 #include "ui_MainFrm.h"
 
-namespace {
-
-QString Utf8(std::string_view text)
+void TMainFrm::Dealt(TCardNo trumpCard)
 {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+    m_narrator.Dealt(trumpCard);
+    SetTrumpIcon(SuitOf(trumpCard));
+    LayoutPlayerHand();
+    RedrawTable();
 }
 
-} // namespace
+// The player's card leaves the hand row as well as joining the table.
+void TMainFrm::CardLaid(TSide side, TCardNo card, TLay how)
+{
+    m_narrator.CardLaid(side, card, how);
+    if (side == TSide::Player)
+        LayoutPlayerHand();
+    RedrawTable();
+}
+
+// Nothing is repainted: the refill that follows shows the table empty.
+void TMainFrm::TableTaken(TSide side, TCardSet cards, TCardSet thrownIn)
+{
+    m_narrator.TableTaken(side, cards, thrownIn);
+    Publish();
+}
+
+void TMainFrm::BoutBeaten(TCardSet)
+{
+    m_narrator.BoutBeaten();
+    Publish();
+}
+
+// The computer's cards are shown as they come; the player's appear with the hand at the end.
+void TMainFrm::CardDrawn(TSide side, TCardNo)
+{
+    if (side == TSide::Computer)
+        RedrawTable();
+}
+
+void TMainFrm::HandRefilled(TSide side, TCardSet drawn, bool oneByOne)
+{
+    if (side == TSide::Player) {
+        RedrawTable();
+        LayoutPlayerHand();
+    } else if (!oneByOne || drawn.empty()) {
+        RedrawTable();
+    }
+}
+
+void TMainFrm::StageChanged(TStage stage, bool buttonShown)
+{
+    ui->OkBtn->setProperty("Tag", int(stage));
+    ui->MsgPanel->setText(GameTexts::panelText(stage));
+    ui->OkBtn->setText(GameTexts::buttonCaption(stage));
+    if (!buttonShown && ui->OkBtn->hasFocus())
+        FocusTable();
+    ui->OkBtn->setVisible(buttonShown);
+    m_narrator.StageSet(stage);
+    Publish();
+}
+
+void TMainFrm::ActionButtonShown()
+{
+    ui->OkBtn->show();
+}
+
+// The end-of-game picture: background, banner, (on a win) the computer's cards face up, then the
+// picture is shown.
+void TMainFrm::GameEnded(const TGameEnd& end)
+{
+    m_narrator.GameEnded(end);
+    PaintBackground();
+    ShowBanner(GameTexts::resultBanner(end.result));
+    if (end.result == TGameResult::Won)
+        RevealComputerCards();
+    FormPaint();
+}
+
+void TMainFrm::ScoreChanged(std::int32_t wins, std::int32_t losses)
+{
+    setWindowTitle(GameTexts::caption(wins, losses));
+}
+
+void TMainFrm::Cue(TCue cue, TCueMode mode)
+{
+    if (m_cues)
+        m_cues->Play(CueFile(cue), mode);
+}
+
+// --- The window's own drawing.
 
 void TMainFrm::RedrawTable()
 {
@@ -20,7 +102,7 @@ void TMainFrm::RedrawTable()
     m_titleOnTable = false;
     m_picture.RedrawTable(State(), m_back, m_colorDesk, OuterSize());
     FormPaint();
-    m_narrator.TableRedrawn(State());
+    m_narrator.TableRedrawn(State(), TableRows());
     Publish();
 }
 
@@ -43,33 +125,21 @@ void TMainFrm::LayoutPlayerHand()
             FocusTable();
         card->setVisible(inHand);
     }
-    m_narrator.Seen(state);
+    m_narrator.HandShown(state, TableRows());
     DescribeHand();
     Publish();
 }
 
-void TMainFrm::PlayCue(std::string_view file, TCueMode mode)
+// The cards in play in the order laid, with who laid each, as the game keeps them.
+std::vector<TTableCard> TMainFrm::TableRows() const
 {
-    if (m_cues)
-        m_cues->Play(Utf8(file), mode);
-}
-
-void TMainFrm::StageChanged(
-    TStage stage, std::string_view panelText, std::string_view buttonCaption, bool buttonVisible)
-{
-    ui->OkBtn->setProperty("Tag", int(stage));
-    ui->MsgPanel->setText(Utf8(panelText));
-    ui->OkBtn->setText(Utf8(buttonCaption));
-    if (!buttonVisible && ui->OkBtn->hasFocus())
-        FocusTable();
-    ui->OkBtn->setVisible(buttonVisible);
-    m_narrator.StageSet(State(), stage);
-    Publish();
-}
-
-void TMainFrm::ShowOkButton()
-{
-    ui->OkBtn->show();
+    const TGameState& state = State();
+    const TCardSet byComputer = m_game.TableByComputer();
+    std::vector<TTableCard> rows;
+    rows.reserve(state.TableCount);
+    for (int i = 1; i <= state.TableCount; ++i)
+        rows.push_back({ state.TableCards[size_t(i)], byComputer.contains(state.TableCards[size_t(i)]) });
+    return rows;
 }
 
 void TMainFrm::PaintBackground()
@@ -79,10 +149,10 @@ void TMainFrm::PaintBackground()
     m_narrator.PictureCleared();
 }
 
-void TMainFrm::ShowBanner(std::string_view text)
+void TMainFrm::ShowBanner(const QString& text)
 {
-    m_picture.ShowBanner(Utf8(text), OuterSize());
-    m_narrator.BannerShown(Utf8(text));
+    m_picture.ShowBanner(text, OuterSize());
+    m_narrator.BannerShown(text);
     Publish();
 }
 
@@ -92,16 +162,6 @@ void TMainFrm::RevealComputerCards()
     m_picture.RevealComputerCards(State(), OuterSize());
     m_narrator.ComputerCardsShown(State().ComputerHand);
     Publish();
-}
-
-void TMainFrm::ShowTable()
-{
-    FormPaint();
-}
-
-void TMainFrm::SetCaption(std::string_view text)
-{
-    setWindowTitle(Utf8(text));
 }
 
 void TMainFrm::SetTrumpIcon(int suit)

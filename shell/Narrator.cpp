@@ -1,42 +1,81 @@
 #include "Narrator.h"
 
-#include "Speech.h"
-
-void TNarrator::NewGame()
+void TNarrator::Dealt(TCardNo trumpCard)
 {
-    m_dealPending = true;
+    m_defencePending = false;
+    Say(GameTexts::newGame(trumpCard));
 }
 
-void TNarrator::Seen(const TGameState& state)
+// The player's own cards need no words: the player laid them.
+void TNarrator::CardLaid(TSide side, TCardNo card, TLay how)
 {
-    if (m_dealPending) {
-        NoteDeal(state);
+    if (side == TSide::Player)
         return;
+    switch (how) {
+    case TLay::Lead:
+        Say(GameTexts::computerLeads(card));
+        if (m_defencePending) {
+            m_defencePending = false;
+            Say(GameTexts::yourDefence());
+        }
+        break;
+    case TLay::Add:
+        Say(GameTexts::computerAdds(card));
+        break;
+    case TLay::Beat:
+        Say(GameTexts::computerBeats(card));
+        break;
     }
-    if (!TableGrewFromRecord(state))
-        NoteClearedTable(state);
-    NoteNewCards(state);
-    m_seen = state;
 }
 
-void TNarrator::StageSet(const TGameState& state, TStage stage)
+void TNarrator::TableTaken(TSide side, TCardSet cards, TCardSet thrownIn)
 {
-    Seen(state);
+    if (side == TSide::Computer)
+        Say(GameTexts::computerTookTable(cards.count()));
+    else
+        Say(GameTexts::playerTookTable(cards.count(), thrownIn));
+}
+
+void TNarrator::BoutBeaten()
+{
+    Say(GameTexts::beaten());
+}
+
+void TNarrator::StageSet(TStage stage)
+{
     switch (stage) {
-    case TStage::stIdle:
-        Say(Speech::gameOver(state));
+    case TStage::stIdle: // the end of a game has been told
         break;
     case TStage::stPlayerAttacks:
-        Say(Speech::yourAttack());
+        Say(GameTexts::yourAttack());
         break;
     case TStage::stPlayerDefends:
         // The computer sets this stage before it lays its lead; the player hears the card first.
         m_defencePending = true;
         break;
     case TStage::stComputerTakes:
-        Say(Speech::computerGivesUp());
+        Say(GameTexts::computerGivesUp());
         break;
     }
+}
+
+void TNarrator::GameEnded(const TGameEnd& end)
+{
+    Say(GameTexts::gameOver(end));
+}
+
+void TNarrator::TableRedrawn(const TGameState& state, const std::vector<TTableCard>& table)
+{
+    m_showsBanner = false;
+    m_banner.clear();
+    m_revealed = {};
+    HandShown(state, table);
+}
+
+void TNarrator::HandShown(const TGameState& state, const std::vector<TTableCard>& table)
+{
+    m_shown = state;
+    m_table = table;
 }
 
 void TNarrator::PictureCleared()
@@ -57,29 +96,21 @@ void TNarrator::ComputerCardsShown(TCardSet cards)
     m_revealed = cards;
 }
 
-void TNarrator::TableRedrawn(const TGameState& state)
-{
-    m_showsBanner = false;
-    m_banner.clear();
-    m_revealed = {};
-    Seen(state);
-}
-
 void TNarrator::Lifted(TCardNo card)
 {
-    Say(Speech::lifted(card));
+    Say(GameTexts::lifted(card));
 }
 
 void TNarrator::Refused()
 {
-    Say(Speech::refused());
+    Say(GameTexts::refused());
 }
 
 QString TNarrator::TakeNews()
 {
     if (m_defencePending) {
         m_defencePending = false;
-        Say(Speech::yourDefence());
+        Say(GameTexts::yourDefence());
     }
     const QString news = m_news.join(u' ');
     m_news.clear();
@@ -89,76 +120,11 @@ QString TNarrator::TakeNews()
 QString TNarrator::TableDescription() const
 {
     if (m_showsBanner)
-        return Speech::bannerDescription(m_banner, m_revealed);
-    return Speech::tableDescription(m_seen, m_table);
+        return GameTexts::bannerDescription(m_banner, m_revealed);
+    return GameTexts::tableDescription(m_shown, m_table);
 }
 
 void TNarrator::Say(const QString& sentence)
 {
     m_news << sentence;
-}
-
-void TNarrator::NoteDeal(const TGameState& state)
-{
-    m_dealPending = false;
-    m_defencePending = false;
-    Say(Speech::newGame(state.Deck[1]));
-    m_table.clear();
-    NoteNewCards(state); // none after a deal, but a table is never left unrecorded
-    m_seen = state;
-}
-
-// Whether the cards in play are the recorded ones with perhaps more laid after them.
-bool TNarrator::TableGrewFromRecord(const TGameState& state) const
-{
-    if (size_t(state.TableCount) < m_table.size())
-        return false;
-    for (size_t i = 0; i < m_table.size(); ++i)
-        if (state.TableCards[i + 1] != m_table[i].card)
-            return false;
-    return true;
-}
-
-// The recorded cards have left the table: beaten off, or taken into a hand. A side that takes
-// has them all; when the player takes, the computer's cards that went with them were added.
-void TNarrator::NoteClearedTable(const TGameState& state)
-{
-    TCardSet gone;
-    for (const TTableCard& laid : m_table)
-        gone.add(laid.card);
-    m_table.clear();
-    if (gone.empty())
-        return;
-    if ((gone & state.Discards) == gone) {
-        Say(Speech::beaten());
-    } else if ((gone & state.ComputerHand) == gone) {
-        Say(Speech::computerTookTable(gone.count()));
-    } else if ((gone & state.PlayerHand) == gone) {
-        const TCardSet added = m_seen.ComputerHand & state.PlayerHand;
-        Say(Speech::playerTookTable(gone.count() + added.count(), added));
-    }
-}
-
-// Cards laid since the last report. A card that was in the computer's hand is the computer's: its
-// lead or its addition when the computer attacks, its answer when the player does.
-void TNarrator::NoteNewCards(const TGameState& state)
-{
-    for (size_t i = m_table.size(); i < size_t(state.TableCount); ++i) {
-        const TCardNo card = state.TableCards[i + 1];
-        const bool byComputer = m_seen.ComputerHand.contains(card);
-        m_table.push_back({ card, byComputer });
-        if (!byComputer)
-            continue;
-        if (!m_table.front().byComputer) {
-            Say(Speech::computerBeats(card));
-        } else if (i == 0) {
-            Say(Speech::computerLeads(card));
-            if (m_defencePending) {
-                m_defencePending = false;
-                Say(Speech::yourDefence());
-            }
-        } else {
-            Say(Speech::computerAdds(card));
-        }
-    }
 }

@@ -2,7 +2,7 @@
 
 #include "CardsUnit.h"
 #include "Cursors.h"
-#include "Speech.h"
+#include "GameTexts.h"
 #include "ui_SbrosFrm.h"
 
 #include <QPainter>
@@ -47,7 +47,7 @@ void TSbrosFrm::ShowDiscards(TCardSet Discards)
     m_discards = Discards;
     PaintDiscards();
     // The picture names no card; a screen reader reads the list with the window's title.
-    setAccessibleDescription(Speech::discards(Discards));
+    setAccessibleDescription(GameTexts::discards(Discards));
 }
 
 void TSbrosFrm::PaintDiscards()

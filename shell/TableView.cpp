@@ -1,6 +1,6 @@
 #include "TableView.h"
 
-#include "Speech.h"
+#include "GameTexts.h"
 
 #include <QAccessible>
 #include <QImage>
@@ -11,7 +11,7 @@ TTableView::TTableView(QWidget* parent)
 {
     // The picture covers the part of the view it paints; nothing underneath needs clearing.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setAccessibleName(Speech::tableName());
+    setAccessibleName(GameTexts::tableName());
 }
 
 void TTableView::SetPicture(const QImage* picture)

@@ -2,6 +2,7 @@
 #include "DeferredCuePlayer.h"
 #include "MainWin.h"
 #include "Mt64Random.h"
+#include "RandomStreams.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -113,8 +114,8 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral(TALVEI_APP_ID));
     QApplication::setWindowIcon(MainIcon());
 
-    // The one generator of the run, seeded once: it deals and picks the random designs.
-    TMt64Random random(TMt64Random::ClockSeed());
+    // The run's random streams, seeded once: the deal, the random designs, an opponent.
+    TRandomStreams random(TMt64Random::ClockSeed());
     TDeferredCuePlayer cues(
         TDeferredCuePlayer::PluginBesideProgram(QCoreApplication::applicationDirPath()));
     TMainFrm window(random, &cues);

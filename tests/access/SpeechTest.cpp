@@ -1,6 +1,6 @@
 // The program's spoken Russian: card names in the cases the sentences need, counted cards, the
 // table in words with its pairs, and the end of a game.
-#include "Speech.h"
+#include "GameTexts.h"
 #include "CardNames.h"
 #include "Cards.h"
 
@@ -96,8 +96,8 @@ private slots:
         QFETCH(int, n);
         QFETCH(QString, nominative);
         QFETCH(QString, accusative);
-        QCOMPARE(Speech::cardCount(n), nominative);
-        QCOMPARE(Speech::cardCountAccusative(n), accusative);
+        QCOMPARE(GameTexts::cardCount(n), nominative);
+        QCOMPARE(GameTexts::cardCountAccusative(n), accusative);
     }
 
     // A card followed by the other side's card is beaten by it; a card followed by its own side's
@@ -138,7 +138,7 @@ private slots:
         QFETCH(TGameState, state);
         QFETCH(std::vector<TTableCard>, table);
         QFETCH(QString, description);
-        QCOMPARE(Speech::tableDescription(state, table), description);
+        QCOMPARE(GameTexts::tableDescription(state, table), description);
     }
 
     void banner_data()
@@ -160,7 +160,7 @@ private slots:
         TCardSet cards;
         for (int card : revealed)
             cards.add(card);
-        QCOMPARE(Speech::bannerDescription(banner, cards), description);
+        QCOMPARE(GameTexts::bannerDescription(banner, cards), description);
     }
 
     void gameOver_data()
@@ -179,28 +179,27 @@ private slots:
         QFETCH(int, player);
         QFETCH(int, computer);
         QFETCH(QString, text);
-        TGameState state;
-        state.Wins = 2;
-        state.Losses = 3;
-        state.PlayerCount = std::uint8_t(player);
-        if (player)
-            state.PlayerHand.add(1);
-        state.ComputerCount = std::uint8_t(computer);
+        TGameEnd end;
+        end.wins = 2;
+        end.losses = 3;
+        end.result = player == 0 && computer == 0 ? TGameResult::Drawn
+            : computer == 0                       ? TGameResult::Lost
+                                                  : TGameResult::Won;
         if (computer) {
-            state.ComputerHand.add(24);
-            state.ComputerHand.add(6);
+            end.computerCards.add(24);
+            end.computerCards.add(6);
         }
-        QCOMPARE(Speech::gameOver(state), text);
+        QCOMPARE(GameTexts::gameOver(end), text);
     }
 
     void discards()
     {
-        QCOMPARE(Speech::discards({}), QStringLiteral("Сброс пуст."));
+        QCOMPARE(GameTexts::discards({}), QStringLiteral("Сброс пуст."));
         TCardSet cards;
         cards.add(27);
         cards.add(1);
         QCOMPARE(
-            Speech::discards(cards), QStringLiteral("В сбросе 2 карты: шестёрка бубен, дама пик."));
+            GameTexts::discards(cards), QStringLiteral("В сбросе 2 карты: шестёрка бубен, дама пик."));
     }
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "MainWin.h"
-#include "Mt64Random.h"
+#include "RandomStreams.h"
 
 #include <QByteArray>
 #include <QStringList>
@@ -31,6 +31,6 @@ private:
     QTemporaryDir m_folder;
     QString m_oldFolder;
     QTimer m_boxCloser;
-    TMt64Random m_random { 7 };
+    TRandomStreams m_random { 7 };
     std::unique_ptr<TMainFrm> m_window;
 };

@@ -334,7 +334,7 @@ private slots:
             { { 5, 9, 30, 31, 32 }, { 1, 2, 3 }, { 13, 17 }, { 20, 21, 22, 23, 24, 25 } });
         window().Game().SetStage(TStage::stPlayerAttacks);
         window().Game().SetPosition(state, TStage::stPlayerAttacks);
-        window().ShowOkButton();
+        window().ActionButtonShown();
         struct PaintCounter : QObject
         {
             int paints = 0;

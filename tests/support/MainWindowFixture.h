@@ -1,7 +1,7 @@
 #pragma once
 
 #include "MainWin.h"
-#include "Mt64Random.h"
+#include "RandomStreams.h"
 #include "Position.h"
 #include "RecordingCuePlayer.h"
 
@@ -28,7 +28,7 @@ public:
     // Whether the card designs are built into this test program.
     static bool HaveDesigns();
 
-    TMt64Random random;
+    TRandomStreams random;
     TRecordingCuePlayer cues;
     // "title: text" of the message boxes shown while the window was built; each was closed.
     QStringList messages;

@@ -1,4 +1,4 @@
-#include "Speech.h"
+#include "GameTexts.h"
 
 #include "CardNames.h"
 #include "Cards.h"
@@ -72,7 +72,61 @@ QString Trumps(const TGameState& state)
 
 } // namespace
 
-namespace Speech {
+namespace GameTexts {
+
+QString panelText(TStage stage)
+{
+    switch (stage) {
+    case TStage::stIdle:
+        return Utf8("Новая игра (F5)");
+    case TStage::stPlayerAttacks:
+        return Utf8("Ваш ход...");
+    case TStage::stPlayerDefends:
+        return Utf8("Ход противника. Отбивайтесь...");
+    case TStage::stComputerTakes:
+        return Utf8("Беру. Добавляйте...");
+    }
+    return {};
+}
+
+QString buttonCaption(TStage stage)
+{
+    switch (stage) {
+    case TStage::stIdle:
+        return Utf8("Старт");
+    case TStage::stPlayerAttacks:
+        return Utf8("Бито");
+    case TStage::stPlayerDefends:
+        return Utf8("Беру");
+    case TStage::stComputerTakes:
+        return Utf8("Всё, нету...");
+    }
+    return {};
+}
+
+QString titleBanner()
+{
+    return Utf8("\"Тальвеи\"");
+}
+
+QString resultBanner(TGameResult result)
+{
+    switch (result) {
+    case TGameResult::Drawn:
+        return Utf8("Ничья!!!");
+    case TGameResult::Lost:
+        return Utf8("Проигрыш!!!");
+    case TGameResult::Won:
+        return Utf8("Победа!!!");
+    }
+    return {};
+}
+
+QString caption(int wins, int losses)
+{
+    return Utf8("Игра в \"Тальвеи\" ver." TALVEI_VERSION " Счёт - ") + QString::number(wins)
+        + u':' + QString::number(losses);
+}
 
 QString tableName()
 {
@@ -158,17 +212,22 @@ QString yourDefence()
     return Utf8("Отбивайтесь.");
 }
 
-QString gameOver(const TGameState& state)
+QString gameOver(const TGameEnd& end)
 {
     QString text;
-    if (state.ComputerCount == 0 && state.PlayerCount == 0)
+    switch (end.result) {
+    case TGameResult::Drawn:
         text = Utf8("Ничья.");
-    else if (state.ComputerCount == 0)
+        break;
+    case TGameResult::Lost:
         text = Utf8("Проигрыш.");
-    else
-        text = Utf8("Победа! Карты противника: ") + CardList(state.ComputerHand) + u'.';
-    return text + Utf8(" Счёт: побед ") + QString::number(state.Wins) + Utf8(", поражений ")
-        + QString::number(state.Losses) + u'.';
+        break;
+    case TGameResult::Won:
+        text = Utf8("Победа! Карты противника: ") + CardList(end.computerCards) + u'.';
+        break;
+    }
+    return text + Utf8(" Счёт: побед ") + QString::number(end.wins) + Utf8(", поражений ")
+        + QString::number(end.losses) + u'.';
 }
 
 QString lifted(TCardNo card)
@@ -240,4 +299,4 @@ QString panelTip(TStage stage)
     return {};
 }
 
-} // namespace Speech
+} // namespace GameTexts

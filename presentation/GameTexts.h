@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GameObserver.h"
 #include "GameState.h"
 
 #include <QString>
@@ -14,10 +15,22 @@ struct TTableCard
     bool byComputer = false;
 };
 
-// Everything the program says to a screen reader, in its own Russian: the table as a sighted
-// player sees it, the computer's moves, whose turn it is and how a game ended. Nothing else in
-// the program makes a spoken text, and the game itself makes none.
-namespace Speech {
+// Every text the game shows or says, in its own Russian: the message panel and the action button
+// at each stage, the banners on the table, the caption with the score, the tooltips, and
+// everything said to a screen reader (the table as a sighted player sees it, the computer's
+// moves, whose turn it is and how a game ended). Nothing else in the program makes these texts,
+// and the game itself makes none: it reports what happened, and the window looks its words up
+// here.
+namespace GameTexts {
+
+// The message panel and the action button's caption at a stage.
+QString panelText(TStage stage);
+QString buttonCaption(TStage stage);
+// The banner on the table: the title before the first game, and a game's result.
+QString titleBanner();
+QString resultBanner(TGameResult result);
+// The window's caption: the title, the version and the score of the run (wins first).
+QString caption(int wins, int losses);
 
 // The table picture's name and its description: the cards in play as pairs (which beat which,
 // which are unbeaten), the computer's cards, the deck and the trumps.
@@ -40,8 +53,8 @@ QString beaten();
 // The player's turns.
 QString yourAttack();
 QString yourDefence();
-// The end of a game, told from the final state: result, the computer's cards on a win, score.
-QString gameOver(const TGameState& state);
+// The end of a game: result, the computer's cards on a win, score.
+QString gameOver(const TGameEnd& end);
 
 // The player's own card: lifted by a first click, and refused by the rule of the stage.
 QString lifted(TCardNo card);
@@ -62,4 +75,4 @@ QString panelTip(TStage stage);
 QString cardCount(int n);
 QString cardCountAccusative(int n);
 
-} // namespace Speech
+} // namespace GameTexts
