@@ -60,7 +60,7 @@ struct TWindowUnderTest
         window = std::make_unique<TMainFrm>(random, &silence);
         window->show();
         QApplication::processEvents();
-        window->Game().SetPosition(FullTable(), TStage::stPlayerDefends);
+        window->Game().SetPosition(FullTable(), TStage::PlayerDefends);
         window->RedrawTable();
     }
     QTemporaryDir folder;

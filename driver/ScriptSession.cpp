@@ -275,7 +275,7 @@ std::string TScriptSession::Run(std::string_view word, const std::vector<std::st
     }
     if (word == "press") {
         ExpectArgs(args, 0, "press");
-        m_game.OkBtnClick();
+        m_game.PressActionButton();
         return Respond(std::nullopt);
     }
     if (word == "sound") {

@@ -11,12 +11,12 @@ inline int PlayLowestCardGame(TGame& game)
 {
     game.NewGame();
     int commands = 1;
-    while (game.Stage() != TStage::stIdle) {
+    while (game.Stage() != TStage::Idle) {
         const TCardNo card = game.LegalCards().lowest();
         if (card != 0)
             game.PlayCard(card);
         else
-            game.OkBtnClick();
+            game.PressActionButton();
         ++commands;
     }
     return commands;
@@ -29,15 +29,15 @@ inline int PlayRandomMoveGame(TGame& game, IRandomSource& choices)
 {
     game.NewGame();
     int commands = 1;
-    while (game.Stage() != TStage::stIdle) {
+    while (game.Stage() != TStage::Idle) {
         const TCardSet legal = game.LegalCards();
         const int cards = legal.count();
-        const int moves = cards + (game.OkBtnVisible() ? 1 : 0);
+        const int moves = cards + (game.ActionButtonVisible() ? 1 : 0);
         const int pick = int(choices.Below(std::uint32_t(moves)));
         if (pick < cards)
             game.PlayCard(*std::next(legal.begin(), pick));
         else
-            game.OkBtnClick();
+            game.PressActionButton();
         ++commands;
     }
     return commands;

@@ -8,14 +8,14 @@ constexpr int kHandSize = 6;
 
 void TGame::SetStage(TStage stage)
 {
-    if (stage < TStage::stIdle || stage > TStage::stComputerTakes)
+    if (stage < TStage::Idle || stage > TStage::ComputerTakes)
         return;
     m_stage = stage;
-    // In his attack the player's first card brings the button back (ShowOkButton).
-    m_okVisible = stage != TStage::stPlayerAttacks;
-    if (stage == TStage::stPlayerAttacks)
+    // In his attack the player's first card brings the button back (ShowActionButton).
+    m_actionButtonVisible = stage != TStage::PlayerAttacks;
+    if (stage == TStage::PlayerAttacks)
         m_state.AttacksLeft = m_state.ComputerCount;
-    Report(&IGameObserver::StageChanged, stage, m_okVisible);
+    Report(&IGameObserver::StageChanged, stage, m_actionButtonVisible);
 }
 
 bool TGame::EndBout(bool ComputerAttacked)
@@ -73,7 +73,8 @@ TCardSet TGame::RefillFromDeck(TSide side, TCardSet& hand, std::uint8_t& count)
 
 void TGame::ComputerDraws()
 {
-    const TCardSet drawn = RefillFromDeck(TSide::Computer, m_state.ComputerHand, m_state.ComputerCount);
+    const TCardSet drawn
+        = RefillFromDeck(TSide::Computer, m_state.ComputerHand, m_state.ComputerCount);
     Report(&IGameObserver::HandRefilled, TSide::Computer, drawn, AnimationOn);
 }
 
@@ -104,7 +105,7 @@ void TGame::GameOver()
     end.wins = s.Wins;
     end.losses = s.Losses;
     Report(&IGameObserver::GameEnded, end);
-    SetStage(TStage::stIdle);
+    SetStage(TStage::Idle);
     Report(&IGameObserver::ScoreChanged, s.Wins, s.Losses);
     Cue(cue, TCueMode::Async);
 }

@@ -34,9 +34,9 @@ void TGame::ComputerAttack()
     }
     // The computer may go on while the player has a card to beat its card with.
     if (s.TableCount == 0) {
-        SetStage(TStage::stPlayerDefends);
-        PutComputerCard(AskComputer(TDecision::Lead, s.ComputerHand, false, s.PlayerCount),
-            TLay::Lead);
+        SetStage(TStage::PlayerDefends);
+        PutComputerCard(
+            AskComputer(TDecision::Lead, s.ComputerHand, false, s.PlayerCount), TLay::Lead);
         return;
     }
     const TCardNo next
@@ -57,7 +57,7 @@ void TGame::PutComputerCard(TCardNo card, TLay how)
 void TGame::FinishDefence()
 {
     if (EndBout(true))
-        SetStage(TStage::stPlayerAttacks);
+        SetStage(TStage::PlayerAttacks);
 }
 
 void TGame::ComputerDefend()
@@ -65,13 +65,13 @@ void TGame::ComputerDefend()
     TGameState& s = m_state;
     if (s.AttacksLeft > 0)
         --s.AttacksLeft;
-    if (m_stage == TStage::stComputerTakes)
+    if (m_stage == TStage::ComputerTakes)
         return; // already taking: the card just lies on the table
     const TCardNo attacker = s.TableCards[s.TableCount];
     const TCardNo card = AskComputer(
         TDecision::Defend, s.ComputerHand & CardsThatBeat(attacker, s.TrumpCards), true, 1);
     if (card == 0) {
-        SetStage(TStage::stComputerTakes);
+        SetStage(TStage::ComputerTakes);
         return;
     }
     PutComputerCard(card, TLay::Beat);
@@ -115,5 +115,5 @@ void TGame::ComputerTakes()
     TakeTable(TSide::Computer, s.ComputerHand, s.ComputerCount, {});
     Cue(TCue::ComputerTakes, TCueMode::Sync);
     if (EndBout(false))
-        SetStage(TStage::stPlayerAttacks);
+        SetStage(TStage::PlayerAttacks);
 }

@@ -54,7 +54,7 @@ void TGame::NewGame()
 {
     const TCommandEnd check { *this };
     if (DealCards())
-        SetStage(TStage::stPlayerAttacks);
+        SetStage(TStage::PlayerAttacks);
     else
         ComputerAttack();
 }

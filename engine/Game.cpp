@@ -13,12 +13,12 @@ void TGame::SetPosition(const TGameState& state, TStage stage)
 {
     m_state = state;
     m_stage = stage;
-    m_okVisible = stage != TStage::stPlayerAttacks || state.TableCount > 0;
+    m_actionButtonVisible = stage != TStage::PlayerAttacks || state.TableCount > 0;
     ClearTable();
     m_state.TableCount = state.TableCount;
     m_known[0] = m_known[1] = {};
     // The attacker laid the odd places, the defender the even ones.
-    const bool computerAttacked = stage == TStage::stPlayerDefends;
+    const bool computerAttacked = stage == TStage::PlayerDefends;
     for (int i = 1; i <= std::min<int>(state.TableCount, 36); ++i) {
         m_tableSet.add(state.TableCards[i]);
         if ((i % 2 == 1) == computerAttacked)
@@ -64,15 +64,15 @@ bool TGame::isConsistent() const
         return false;
 
     switch (m_stage) {
-    case TStage::stIdle:
+    case TStage::Idle:
         return true;
-    case TStage::stPlayerAttacks: // every card on the table is beaten; both sides still hold cards
+    case TStage::PlayerAttacks: // every card on the table is beaten; both sides still hold cards
         return s.TableCount % 2 == 0 && s.PlayerCount > 0 && s.ComputerCount > 0
             && s.AttacksLeft > 0;
-    case TStage::stPlayerDefends: // one unbeaten card, the last one laid
-        return s.TableCount % 2 == 1 && s.PlayerCount > 0 && m_okVisible;
-    case TStage::stComputerTakes:
-        return s.TableCount >= 1 && s.PlayerCount > 0 && s.AttacksLeft > 0 && m_okVisible;
+    case TStage::PlayerDefends: // one unbeaten card, the last one laid
+        return s.TableCount % 2 == 1 && s.PlayerCount > 0 && m_actionButtonVisible;
+    case TStage::ComputerTakes:
+        return s.TableCount >= 1 && s.PlayerCount > 0 && s.AttacksLeft > 0 && m_actionButtonVisible;
     default:
         return false;
     }

@@ -10,10 +10,10 @@
 #include <cassert>
 #include <cstdint>
 
-// One game of Тальвеи against the computer, and the score of the run. Three commands drive it:
+// One game against the computer, and the score of the run. Three commands drive it:
 // NewGame (the deal and the first move), PlayCard (what a second click on a lifted card does) and
-// OkBtnClick (the action button, pressed by the player or by the game itself). What happens is
-// reported to the observer, inside the command that causes it. The computer is a seat: the game
+// PressActionButton (the action button, pressed by the player or by the game itself). What happens
+// is reported to the observer, inside the command that causes it. The computer is a seat: the game
 // asks it for each of its moves, hands it only what its side may know, and refuses any move the
 // rules do not allow, as it refuses the player's.
 //
@@ -43,7 +43,7 @@ public:
     // of the stage refuses it.
     bool PlayCard(int n);
     // The action button: start, end the attack, take, or stop adding, by the stage.
-    void OkBtnClick();
+    void PressActionButton();
 
     // The cards of the player's hand that PlayCard would take at this moment; empty in Idle.
     // PlayCard asks exactly this, so the two never disagree.
@@ -57,7 +57,7 @@ public:
     TCardSet TableByComputer() const { return m_tableByComputer; }
     TStage Stage() const { return m_stage; }
     // Whether the action button can be pressed: hidden while the player's attack has no card yet.
-    bool OkBtnVisible() const { return m_okVisible; }
+    bool ActionButtonVisible() const { return m_actionButtonVisible; }
 
     // Every card in exactly one place, counts equal to set sizes, nine trumps of the suit under
     // the deck, and a stage that agrees with the hands.
@@ -99,7 +99,7 @@ private:
     void PutComputerCard(TCardNo card, TLay how);
     void FinishDefence();
     void PutPlayerCard(TCardNo card, TLay how);
-    void ShowOkButton();
+    void ShowActionButton();
     void ClickSound();
     void Cue(TCue cue, TCueMode mode);
     TCardSet RefillFromDeck(TSide side, TCardSet& hand, std::uint8_t& count);
@@ -114,8 +114,8 @@ private:
     TClassicRules m_classic;
     ISeat* m_computer = &m_classic;
     TGameState m_state;
-    TStage m_stage = TStage::stIdle;
-    bool m_okVisible = true;
+    TStage m_stage = TStage::Idle;
+    bool m_actionButtonVisible = true;
     // TableCards[1..TableCount] as a set, kept beside the array as the counts are kept beside the
     // hands: the rank rule, the discarding and the taking read the table at once from it.
     TCardSet m_tableSet;

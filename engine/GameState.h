@@ -33,8 +33,8 @@ struct TGameState
 
 // The stage of play, mirrored by the window in its action button.
 enum class TStage : int {
-    stIdle = 0, // no game running
-    stPlayerAttacks = 1, // the player lays cards, the computer beats them
-    stPlayerDefends = 2, // the computer attacks, the player beats or takes
-    stComputerTakes = 3, // the computer will take the table; the player may still add cards
+    Idle = 0, // no game running
+    PlayerAttacks = 1, // the player lays cards, the computer beats them
+    PlayerDefends = 2, // the computer attacks, the player beats or takes
+    ComputerTakes = 3, // the computer will take the table; the player may still add cards
 };

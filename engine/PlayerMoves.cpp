@@ -1,24 +1,24 @@
 #include "Game.h"
 
-void TGame::OkBtnClick()
+void TGame::PressActionButton()
 {
     const TCommandEnd check { *this };
     // A hidden button cannot be pressed; the game's own press always comes after the button has
     // been shown.
-    if (!m_okVisible)
+    if (!m_actionButtonVisible)
         return;
     switch (m_stage) {
-    case TStage::stIdle:
+    case TStage::Idle:
         NewGame();
         break;
-    case TStage::stPlayerAttacks: // every card on the table is beaten: the bout is over
+    case TStage::PlayerAttacks: // every card on the table is beaten: the bout is over
         if (EndBout(false))
             ComputerAttack();
         break;
-    case TStage::stPlayerDefends: // the player takes
+    case TStage::PlayerDefends: // the player takes
         PlayerTakes();
         break;
-    case TStage::stComputerTakes: // the player adds no more
+    case TStage::ComputerTakes: // the player adds no more
         ComputerTakes();
         break;
     default:
@@ -34,10 +34,10 @@ TCardSet TGame::LegalCards() const
 {
     const TGameState& s = m_state;
     switch (m_stage) {
-    case TStage::stPlayerAttacks:
-    case TStage::stComputerTakes:
+    case TStage::PlayerAttacks:
+    case TStage::ComputerTakes:
         return s.TableCount == 0 ? s.PlayerHand : s.PlayerHand & TableRanks();
-    case TStage::stPlayerDefends:
+    case TStage::PlayerDefends:
         return s.PlayerHand & CardsThatBeat(s.TableCards[s.TableCount], s.TrumpCards);
     default:
         return {};
@@ -50,7 +50,7 @@ bool TGame::PlayCard(int n)
     if (!LegalCards().contains(n))
         return false;
     const TCardNo card = TCardNo(n);
-    if (m_stage == TStage::stPlayerDefends) {
+    if (m_stage == TStage::PlayerDefends) {
         PutPlayerCard(card, TLay::Beat);
         ComputerAttack();
         return true;
@@ -59,17 +59,17 @@ bool TGame::PlayCard(int n)
     PutPlayerCard(card, firstCard ? TLay::Lead : TLay::Add);
     ComputerDefend();
     if (firstCard)
-        ShowOkButton();
+        ShowActionButton();
     // The player may lay no more: the button presses itself, and acts on the stage the computer's
     // answer has left (the bout beaten off, or the computer taking).
     if (m_state.AttacksLeft == 0 || m_state.PlayerCount == 0)
-        OkBtnClick();
+        PressActionButton();
     return true;
 }
 
-void TGame::ShowOkButton()
+void TGame::ShowActionButton()
 {
-    m_okVisible = true;
+    m_actionButtonVisible = true;
     Report(&IGameObserver::ActionButtonShown);
 }
 

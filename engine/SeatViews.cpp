@@ -29,17 +29,17 @@ TSeatView TGame::PlayerView() const
 {
     TSeatView view = ViewFor(TSide::Player);
     view.m_legal = LegalCards();
-    view.m_canPass = m_okVisible;
+    view.m_canPass = m_actionButtonVisible;
     view.m_allowance = m_state.AttacksLeft;
     switch (m_stage) {
-    case TStage::stPlayerAttacks:
+    case TStage::PlayerAttacks:
         view.m_decision = m_state.TableCount == 0 ? TDecision::Lead : TDecision::Add;
         break;
-    case TStage::stPlayerDefends:
+    case TStage::PlayerDefends:
         view.m_decision = TDecision::Defend;
         view.m_allowance = 1;
         break;
-    case TStage::stComputerTakes:
+    case TStage::ComputerTakes:
         view.m_decision = TDecision::ThrowIn;
         break;
     default:

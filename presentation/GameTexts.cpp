@@ -77,13 +77,13 @@ namespace GameTexts {
 QString panelText(TStage stage)
 {
     switch (stage) {
-    case TStage::stIdle:
+    case TStage::Idle:
         return Utf8("Новая игра (F5)");
-    case TStage::stPlayerAttacks:
+    case TStage::PlayerAttacks:
         return Utf8("Ваш ход...");
-    case TStage::stPlayerDefends:
+    case TStage::PlayerDefends:
         return Utf8("Ход противника. Отбивайтесь...");
-    case TStage::stComputerTakes:
+    case TStage::ComputerTakes:
         return Utf8("Беру. Добавляйте...");
     }
     return {};
@@ -92,13 +92,13 @@ QString panelText(TStage stage)
 QString buttonCaption(TStage stage)
 {
     switch (stage) {
-    case TStage::stIdle:
+    case TStage::Idle:
         return Utf8("Старт");
-    case TStage::stPlayerAttacks:
+    case TStage::PlayerAttacks:
         return Utf8("Бито");
-    case TStage::stPlayerDefends:
+    case TStage::PlayerDefends:
         return Utf8("Беру");
-    case TStage::stComputerTakes:
+    case TStage::ComputerTakes:
         return Utf8("Всё, нету...");
     }
     return {};
@@ -122,10 +122,14 @@ QString resultBanner(TGameResult result)
     return {};
 }
 
+QString gameTitle()
+{
+    return Utf8("Игра в \"Тальвеи\" ver." TALVEI_VERSION);
+}
+
 QString caption(int wins, int losses)
 {
-    return Utf8("Игра в \"Тальвеи\" ver." TALVEI_VERSION " Счёт - ") + QString::number(wins)
-        + u':' + QString::number(losses);
+    return gameTitle() + Utf8(" Счёт - ") + QString::number(wins) + u':' + QString::number(losses);
 }
 
 QString tableName()
@@ -286,13 +290,13 @@ QString tableCardTip(const std::vector<TTableCard>& table, size_t place)
 QString panelTip(TStage stage)
 {
     switch (stage) {
-    case TStage::stIdle:
+    case TStage::Idle:
         return Utf8("Игра не идёт: «Старт» или F5 начинает новую");
-    case TStage::stPlayerAttacks:
+    case TStage::PlayerAttacks:
         return Utf8("Вы нападаете: кладите карту; «Бито» — когда всё на столе побито");
-    case TStage::stPlayerDefends:
+    case TStage::PlayerDefends:
         return Utf8("Противник нападает: побейте его последнюю карту или возьмите всё («Беру»)");
-    case TStage::stComputerTakes:
+    case TStage::ComputerTakes:
         return Utf8(
             "Противник берёт: можно подкинуть карты того же достоинства; «Всё, нету...» — хватит");
     }

@@ -29,7 +29,10 @@ QString buttonCaption(TStage stage);
 // The banner on the table: the title before the first game, and a game's result.
 QString titleBanner();
 QString resultBanner(TGameResult result);
-// The window's caption: the title, the version and the score of the run (wins first).
+// The game's name with its version: the window's caption before the first game ends, and the
+// About box's title line.
+QString gameTitle();
+// The window's caption after a game: the game's title and the score of the run (wins first).
 QString caption(int wins, int losses);
 
 // The table picture's name and its description: the cards in play as pairs (which beat which,

@@ -1,16 +1,16 @@
 #include "MainWin.h"
 
-#include "AboutWin.h"
+#include "AboutBox.h"
 #include "AccessibleFactory.h"
 #include "AppTitle.h"
 #include "CardsUnit.h"
+#include "CueFiles.h"
 #include "Cursors.h"
 #include "DeckImages.h"
+#include "DiscardsWindow.h"
 #include "FontUnits.h"
-#include "CueFiles.h"
-#include "RowLayout.h"
-#include "SbrosWin.h"
 #include "GameTexts.h"
+#include "RowLayout.h"
 #include "ui_MainFrm.h"
 
 #include <QActionGroup>
@@ -47,12 +47,13 @@ void TMainFrm::FormCreate()
 {
     InstallAccessibleFactory(); // before the first widget is asked for its accessible face
     ui->setupUi(this);
+    setWindowTitle(GameTexts::gameTitle());
     // A fixed window: the client area keeps its 632 x 414 and the window fits around it.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
         | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     // F1 belongs to the "Игра" menu item, which runs nothing: the key is taken and does nothing.
-    ui->N1->menuAction()->setShortcut(QKeySequence(Qt::Key_F1));
+    ui->GameMenu->menuAction()->setShortcut(QKeySequence(Qt::Key_F1));
     UseFontPixelSizes();
     ConnectMenu();
 
@@ -63,8 +64,8 @@ void TMainFrm::FormCreate()
     InstallCursors();
 
     const QSize client = ui->ClientArea->minimumSize();
-    m_picture
-        = TTablePicture(QSize(client.width(), client.height() - ui->MsgPanel->height()), m_ratio);
+    m_picture = TTablePicture(
+        QSize(client.width(), client.height() - ui->MessagePanel->height()), m_ratio);
     ui->ClientArea->SetPicture(&m_picture.TableBitmap());
     LoadDesk();
 
@@ -72,7 +73,7 @@ void TMainFrm::FormCreate()
     SetUpAccessibility();
     // Tooltips of the table and the panel (and, below, the first frame's end).
     ui->ClientArea->installEventFilter(this);
-    ui->MsgPanel->installEventFilter(this);
+    ui->MessagePanel->installEventFilter(this);
     layout()->activate(); // the outer size is needed for the banner below
 
     SelectFirstDesign(int(m_random.Design.Below(5)) + 1);
@@ -150,18 +151,18 @@ void TMainFrm::FormDestroy()
 
 void TMainFrm::ConnectMenu()
 {
-    connect(ui->StartMI, &QAction::triggered, this, &TMainFrm::StartMIClick);
-    connect(ui->SbrosMI, &QAction::triggered, this, &TMainFrm::SbrosMIClick);
-    connect(ui->ExitMI, &QAction::triggered, this, &TMainFrm::ExitMIClick);
-    connect(ui->SndMI, &QAction::triggered, this, &TMainFrm::SndMIClick);
-    connect(ui->AnimatMI, &QAction::triggered, this, &TMainFrm::AnimatMIClick);
-    connect(ui->ColorDesk, &QAction::triggered, this, &TMainFrm::ColorDeskClick);
+    connect(ui->NewGameAction, &QAction::triggered, this, &TMainFrm::StartNewGame);
+    connect(ui->DiscardsAction, &QAction::triggered, this, &TMainFrm::ShowDiscards);
+    connect(ui->ExitAction, &QAction::triggered, this, &TMainFrm::ExitGame);
+    connect(ui->SoundAction, &QAction::triggered, this, &TMainFrm::ToggleSound);
+    connect(ui->AnimationAction, &QAction::triggered, this, &TMainFrm::ToggleAnimation);
+    connect(ui->ClothAction, &QAction::triggered, this, &TMainFrm::ToggleCloth);
     for (QAction* item : ui->DesignGroup->actions())
-        connect(item, &QAction::triggered, this, [this, item] { K1MIClick(item); });
-    connect(ui->RandMI, &QAction::triggered, this, &TMainFrm::RandMIClick);
-    connect(ui->AboutMI, &QAction::triggered, this, &TMainFrm::AboutMIClick);
-    connect(ui->OkBtn, &QPushButton::clicked, this, &TMainFrm::OkBtnClick);
-    connect(ui->MsgPanel, &TPanel::DoubleClicked, this, &TMainFrm::MsgPanelDblClick);
+        connect(item, &QAction::triggered, this, [this, item] { ChooseDesign(item); });
+    connect(ui->RandomDesignAction, &QAction::triggered, this, &TMainFrm::ToggleRandomDesign);
+    connect(ui->AboutAction, &QAction::triggered, this, &TMainFrm::ShowAbout);
+    connect(ui->ActionButton, &QPushButton::clicked, this, &TMainFrm::PressActionButton);
+    connect(ui->MessagePanel, &TPanel::DoubleClicked, this, &TMainFrm::MessagePanelDoubleClick);
 }
 
 // The form gives each part's cursor as a number in its "Cursor" property: 1 the pointing hand,
@@ -188,7 +189,7 @@ void TMainFrm::InstallCursors()
 void TMainFrm::UseFontPixelSizes()
 {
     for (QWidget* part :
-        { static_cast<QWidget*>(ui->OkBtn), static_cast<QWidget*>(ui->MsgPanel) }) {
+        { static_cast<QWidget*>(ui->ActionButton), static_cast<QWidget*>(ui->MessagePanel) }) {
         QFont font = part->font();
         if (font.pointSize() > 0)
             font.setPixelSize(PointsToPixels(font.pointSize()));
@@ -235,8 +236,8 @@ const QIcon& TMainFrm::SuitIcon(int suit)
     if (icon.isNull()) {
         // 64 pixels serve a 32-pixel icon on a screen of twice the density.
         for (int size : { 64, 32, 16 })
-            icon.addFile(QStringLiteral(":/icons/ICO%1-%2.png").arg(suit + 1).arg(size),
-                QSize(size, size));
+            icon.addFile(
+                QStringLiteral(":/icons/ICO%1-%2.png").arg(suit + 1).arg(size), QSize(size, size));
     }
     return icon;
 }
@@ -246,22 +247,22 @@ TStage TMainFrm::Stage() const
     return m_game.Stage();
 }
 
-void TMainFrm::StartMIClick()
+void TMainFrm::StartNewGame()
 {
     const TSpokenCommand command(*this);
     if (m_randomDesign)
-        K1MIClick(nullptr);
+        ChooseDesign(nullptr);
     m_game.NewGame();
 }
 
-void TMainFrm::OkBtnClick()
+void TMainFrm::PressActionButton()
 {
     const TSpokenCommand command(*this);
     // "Старт" goes through the window's own command, so that a random design is chosen first.
-    if (Stage() == TStage::stIdle)
-        StartMIClick();
+    if (Stage() == TStage::Idle)
+        StartNewGame();
     else
-        m_game.OkBtnClick();
+        m_game.PressActionButton();
 }
 
 // A first click lifts a card and lowers the rest of the hand; a click on the lifted card plays it.
@@ -287,11 +288,11 @@ void TMainFrm::CardClick(TCardImg* Sender)
 void TMainFrm::PlayCard(TCardImg* Sender)
 {
     // A refused card changes nothing and stays lifted; only a screen reader hears about it.
-    if (!m_game.PlayCard(Sender->CardNo()) && Stage() != TStage::stIdle)
+    if (!m_game.PlayCard(Sender->CardNo()) && Stage() != TStage::Idle)
         m_narrator.Refused();
 }
 
-void TMainFrm::K1MIClick(QAction* Sender)
+void TMainFrm::ChooseDesign(QAction* Sender)
 {
     if (Sender)
         SelectDeck(Sender->property("Tag").toInt());
@@ -302,7 +303,7 @@ void TMainFrm::K1MIClick(QAction* Sender)
 
 // A double-click on the message panel opens the sixth design, which has no menu item; its cue
 // sounds even with the sound switched off.
-void TMainFrm::MsgPanelDblClick()
+void TMainFrm::MessagePanelDoubleClick()
 {
     if (m_cues)
         m_cues->Play(CueFile(TCue::Won), TCueMode::Async);
@@ -310,10 +311,10 @@ void TMainFrm::MsgPanelDblClick()
     RefreshAfterDesignChange();
 }
 
-void TMainFrm::RandMIClick()
+void TMainFrm::ToggleRandomDesign()
 {
     m_randomDesign = !m_randomDesign;
-    ui->RandMI->setChecked(m_randomDesign);
+    ui->RandomDesignAction->setChecked(m_randomDesign);
 }
 
 void TMainFrm::SelectDeck(int Design)
@@ -365,13 +366,13 @@ bool TMainFrm::eventFilter(QObject* watched, QEvent* event)
             QTimer::singleShot(0, this, &TMainFrm::FirstFrameShown);
         }
     }
-    if (watched == ui->OkBtn && event->type() == QEvent::KeyPress)
-        return OkBtnKeyPress(static_cast<QKeyEvent*>(event));
+    if (watched == ui->ActionButton && event->type() == QEvent::KeyPress)
+        return ActionButtonKeyPress(static_cast<QKeyEvent*>(event));
     if (event->type() == QEvent::ToolTip
-        && (watched == ui->ClientArea || watched == ui->MsgPanel)) {
+        && (watched == ui->ClientArea || watched == ui->MessagePanel)) {
         const auto* help = static_cast<QHelpEvent*>(event);
         const QString tip
-            = watched == ui->MsgPanel ? GameTexts::panelTip(Stage()) : TableTip(help->pos());
+            = watched == ui->MessagePanel ? GameTexts::panelTip(Stage()) : TableTip(help->pos());
         if (tip.isEmpty())
             QToolTip::hideText();
         else
@@ -424,44 +425,44 @@ void TMainFrm::RefreshAfterDesignChange()
     FormPaint();
 }
 
-void TMainFrm::ColorDeskClick()
+void TMainFrm::ToggleCloth()
 {
     m_colorDesk = !m_colorDesk;
-    ui->ColorDesk->setChecked(m_colorDesk);
+    ui->ClothAction->setChecked(m_colorDesk);
     RedrawTable();
     LayoutPlayerHand();
     FormPaint();
 }
 
 // The option flags are the masters; the ticks only show them.
-void TMainFrm::SndMIClick()
+void TMainFrm::ToggleSound()
 {
     m_game.SoundOn = !m_game.SoundOn;
-    ui->SndMI->setChecked(m_game.SoundOn);
+    ui->SoundAction->setChecked(m_game.SoundOn);
 }
 
-void TMainFrm::AnimatMIClick()
+void TMainFrm::ToggleAnimation()
 {
     m_game.AnimationOn = !m_game.AnimationOn;
-    ui->AnimatMI->setChecked(m_game.AnimationOn);
+    ui->AnimationAction->setChecked(m_game.AnimationOn);
 }
 
-void TMainFrm::ExitMIClick()
+void TMainFrm::ExitGame()
 {
     close();
 }
 
 // The discarded-cards window and the About box are opened from here.
-void TMainFrm::SbrosMIClick()
+void TMainFrm::ShowDiscards()
 {
     FinishDesignLoad();
-    TSbrosFrm::ShowModalFor(State().Discards, this, [this] { ClickSound(); });
+    TDiscardsWindow::ShowModalFor(State().Discards, this, [this] { ClickSound(); });
 }
 
-void TMainFrm::AboutMIClick()
+void TMainFrm::ShowAbout()
 {
     FinishDesignLoad();
-    TAboutFrm::ShowModalFor(m_back, this, [this] { ClickSound(); });
+    TAboutBox::ShowModalFor(m_back, this, [this] { ClickSound(); });
 }
 
 // The click as a secondary window opens and closes; the game's own clicks are its cues.

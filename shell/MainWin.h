@@ -54,20 +54,20 @@ public:
     qreal PictureRatio() const { return m_ratio; }
 
     // --- Commands of the menu, the buttons and the panel.
-    void StartMIClick();
-    void OkBtnClick();
+    void StartNewGame();
+    void PressActionButton();
     void CardClick(TCardImg* Sender);
     void PlayCard(TCardImg* Sender);
     // A design item (its Tag is the design), or null for a random design 1..5.
-    void K1MIClick(QAction* Sender);
-    void RandMIClick();
-    void MsgPanelDblClick();
-    void ColorDeskClick();
-    void SndMIClick();
-    void AnimatMIClick();
-    void ExitMIClick();
-    void SbrosMIClick();
-    void AboutMIClick();
+    void ChooseDesign(QAction* Sender);
+    void ToggleRandomDesign();
+    void MessagePanelDoubleClick();
+    void ToggleCloth();
+    void ToggleSound();
+    void ToggleAnimation();
+    void ExitGame();
+    void ShowDiscards();
+    void ShowAbout();
     // The table picture reaches the screen now, before this returns.
     void FormPaint();
     // Tells the screen reader what lies on the table (the key F3).
@@ -141,7 +141,7 @@ private:
     std::vector<TTableCard> TableRows() const;
     // Keys and the screen reader (MainWinAccess.cpp).
     void SetUpAccessibility();
-    bool OkBtnKeyPress(const QKeyEvent* key);
+    bool ActionButtonKeyPress(const QKeyEvent* key);
     QString TableTip(QPoint point) const;
     void MoveFocusAlongHand(int step);
     void FocusTable();

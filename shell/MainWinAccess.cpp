@@ -4,8 +4,8 @@
 #include "MainWin.h"
 
 #include "Announcer.h"
-#include "RowLayout.h"
 #include "GameTexts.h"
+#include "RowLayout.h"
 #include "ui_MainFrm.h"
 
 #include <QKeyEvent>
@@ -31,7 +31,7 @@ void TMainFrm::SetUpAccessibility()
     m_announcer->show();
     // A plain push button clicks on Enter only in a dialog; Left and Right would move the focus
     // to the next control of the window.
-    ui->OkBtn->installEventFilter(this);
+    ui->ActionButton->installEventFilter(this);
     // A key of the window, not a menu item: the menu stays as it is.
     auto* readTable = new QShortcut(QKeySequence(Qt::Key_F3), this);
     connect(readTable, &QShortcut::activated, this, &TMainFrm::ReadTable);
@@ -54,13 +54,13 @@ void TMainFrm::keyPressEvent(QKeyEvent* event)
     QMainWindow::keyPressEvent(event);
 }
 
-bool TMainFrm::OkBtnKeyPress(const QKeyEvent* key)
+bool TMainFrm::ActionButtonKeyPress(const QKeyEvent* key)
 {
     switch (key->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (!key->isAutoRepeat())
-            ui->OkBtn->click();
+            ui->ActionButton->click();
         return true;
     case Qt::Key_Left:
     case Qt::Key_Right:

@@ -56,19 +56,19 @@ void TMainFrm::HandRefilled(TSide side, TCardSet drawn, bool oneByOne)
 
 void TMainFrm::StageChanged(TStage stage, bool buttonShown)
 {
-    ui->OkBtn->setProperty("Tag", int(stage));
-    ui->MsgPanel->setText(GameTexts::panelText(stage));
-    ui->OkBtn->setText(GameTexts::buttonCaption(stage));
-    if (!buttonShown && ui->OkBtn->hasFocus())
+    ui->ActionButton->setProperty("Tag", int(stage));
+    ui->MessagePanel->setText(GameTexts::panelText(stage));
+    ui->ActionButton->setText(GameTexts::buttonCaption(stage));
+    if (!buttonShown && ui->ActionButton->hasFocus())
         FocusTable();
-    ui->OkBtn->setVisible(buttonShown);
+    ui->ActionButton->setVisible(buttonShown);
     m_narrator.StageSet(stage);
     Publish();
 }
 
 void TMainFrm::ActionButtonShown()
 {
-    ui->OkBtn->show();
+    ui->ActionButton->show();
 }
 
 // The end-of-game picture: background, banner, (on a win) the computer's cards face up, then the
@@ -112,7 +112,7 @@ void TMainFrm::LayoutPlayerHand()
 {
     FinishDesignLoad();
     const TGameState& state = State();
-    const int step = RowStep(state.PlayerCount, ui->OkBtn->x());
+    const int step = RowStep(state.PlayerCount, ui->ActionButton->x());
     int x = kRowLeft;
     for (int n = 1; n <= kCardCount; ++n) {
         TCardImg* card = m_cards[size_t(n)];
@@ -138,7 +138,8 @@ std::vector<TTableCard> TMainFrm::TableRows() const
     std::vector<TTableCard> rows;
     rows.reserve(state.TableCount);
     for (int i = 1; i <= state.TableCount; ++i)
-        rows.push_back({ state.TableCards[size_t(i)], byComputer.contains(state.TableCards[size_t(i)]) });
+        rows.push_back(
+            { state.TableCards[size_t(i)], byComputer.contains(state.TableCards[size_t(i)]) });
     return rows;
 }
 

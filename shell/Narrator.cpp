@@ -44,16 +44,16 @@ void TNarrator::BoutBeaten()
 void TNarrator::StageSet(TStage stage)
 {
     switch (stage) {
-    case TStage::stIdle: // the end of a game has been told
+    case TStage::Idle: // the end of a game has been told
         break;
-    case TStage::stPlayerAttacks:
+    case TStage::PlayerAttacks:
         Say(GameTexts::yourAttack());
         break;
-    case TStage::stPlayerDefends:
+    case TStage::PlayerDefends:
         // The computer sets this stage before it lays its lead; the player hears the card first.
         m_defencePending = true;
         break;
-    case TStage::stComputerTakes:
+    case TStage::ComputerTakes:
         Say(GameTexts::computerGivesUp());
         break;
     }

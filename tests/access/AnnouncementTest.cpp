@@ -86,7 +86,7 @@ QString Untold(TMainFrm& window, const TGameState& before, const QString& tableB
         if (!ComputerCardTold(news, card))
             return QStringLiteral("the computer's %1 in \"%2\"").arg(CardName(card), all);
     for (const TRecorded& e : recorded)
-        if (e.type == QAccessible::NameChanged && e.object == QStringLiteral("MsgPanel")
+        if (e.type == QAccessible::NameChanged && e.object == QStringLiteral("MessagePanel")
             && !all.contains(StageSentence(e.name)))
             return QStringLiteral("stage \"%1\" in \"%2\"").arg(e.name, all);
     const QString table = TableDescription(window);
@@ -138,7 +138,7 @@ private slots:
             QStringLiteral("Новая игра. Козыри — %1, под колодой %2.")
                 .arg(SuitName(SuitOf(state.Deck[1])), CardName(state.Deck[1]))));
         int moves = 0;
-        while (window.Stage() != TStage::stIdle) {
+        while (window.Stage() != TStage::Idle) {
             QVERIFY2(++moves < 400, "the game does not end");
             const TGameState before = window.State();
             const QString tableBefore = TableDescription(window);

@@ -19,7 +19,7 @@ void TKeyPlayer::Press(Qt::Key key)
 
 void TKeyPlayer::PressActionButton()
 {
-    const auto* button = m_window.findChild<QPushButton*>(QStringLiteral("OkBtn"));
+    const auto* button = m_window.findChild<QPushButton*>(QStringLiteral("ActionButton"));
     for (int i = 0; i < 40 && QApplication::focusWidget() != button; ++i)
         Press(Qt::Key_Tab);
     Press(Qt::Key_Return);

@@ -13,9 +13,9 @@
 
 namespace {
 
-QPushButton* OkBtn(TMainFrm& window)
+QPushButton* ActionButton(TMainFrm& window)
 {
-    return window.findChild<QPushButton*>(QStringLiteral("OkBtn"));
+    return window.findChild<QPushButton*>(QStringLiteral("ActionButton"));
 }
 
 QWidget* Table(TMainFrm& window)
@@ -80,7 +80,7 @@ private:
         if (place == 0)
             return Table(window());
         if (place < 0)
-            return OkBtn(window());
+            return ActionButton(window());
         return window().Cards(place);
     }
 
@@ -105,22 +105,22 @@ private slots:
     void enterClicks()
     {
         QFETCH(int, key);
-        Position({ { 5, 9, 30 }, { 1, 2, 3 } }, TStage::stPlayerAttacks);
+        Position({ { 5, 9, 30 }, { 1, 2, 3 } }, TStage::PlayerAttacks);
         window().Cards(9)->setFocus();
         QTest::keyClick(window().Cards(9), Qt::Key(key));
         QCOMPARE(window().Cards(9)->y(), 240);
         QTest::keyClick(window().Cards(9), Qt::Key(key));
         QCOMPARE(window().State().TableCards[1], 9);
 
-        QVERIFY(OkBtn(window())->isVisible()); // "Бито" or "Всё, нету..."
+        QVERIFY(ActionButton(window())->isVisible()); // "Бито" or "Всё, нету..."
         const TStage before = window().Stage();
-        OkBtn(window())->setFocus();
-        QTest::keyClick(OkBtn(window()), Qt::Key(key));
+        ActionButton(window())->setFocus();
+        QTest::keyClick(ActionButton(window()), Qt::Key(key));
         QVERIFY(window().Stage() != before);
     }
     void heldEnterClicksOnce()
     {
-        Position({ { 5, 9, 30 }, { 1, 2, 3 } }, TStage::stPlayerAttacks);
+        Position({ { 5, 9, 30 }, { 1, 2, 3 } }, TStage::PlayerAttacks);
         TCardImg* card = window().Cards(9);
         card->setFocus();
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
@@ -141,7 +141,7 @@ private slots:
     void playedCardLeavesFocusOnTable()
     {
         QFETCH(bool, byMouse);
-        Position({ { 5, 9, 30 }, { 1, 2, 3 } }, TStage::stPlayerAttacks);
+        Position({ { 5, 9, 30 }, { 1, 2, 3 } }, TStage::PlayerAttacks);
         TCardImg* card = window().Cards(9);
         if (byMouse) {
             QTest::mouseDClick(window().windowHandle(), Qt::LeftButton, {},
@@ -158,10 +158,10 @@ private slots:
     // The same when the focused action button is hidden (the player's attack begins).
     void hiddenButtonLeavesFocusOnTable()
     {
-        Position({ { 5, 9, 30 }, { 1, 2, 3 }, { 4 } }, TStage::stPlayerDefends);
-        OkBtn(window())->setFocus();
-        window().Game().SetStage(TStage::stPlayerAttacks);
-        QVERIFY(OkBtn(window())->isHidden());
+        Position({ { 5, 9, 30 }, { 1, 2, 3 }, { 4 } }, TStage::PlayerDefends);
+        ActionButton(window())->setFocus();
+        window().Game().SetStage(TStage::PlayerAttacks);
+        QVERIFY(ActionButton(window())->isHidden());
         QCOMPARE(QApplication::focusWidget(), Table(window()));
     }
 
@@ -187,7 +187,7 @@ private slots:
         QFETCH(int, from);
         QFETCH(int, key);
         QFETCH(int, to);
-        Position({ { 5, 9, 30, 33 }, { 1, 2, 3 }, { 4 } }, TStage::stPlayerDefends);
+        Position({ { 5, 9, 30, 33 }, { 1, 2, 3 }, { 4 } }, TStage::PlayerDefends);
         window().CardClick(window().Cards(30)); // lifted
         Place(from)->setFocus();
         const TGameState before = window().State();
@@ -199,7 +199,7 @@ private slots:
     // With nothing focused the keys reach the window itself.
     void rightWithNothingFocused()
     {
-        Position({ { 5, 9 }, { 1, 2, 3 } }, TStage::stPlayerAttacks);
+        Position({ { 5, 9 }, { 1, 2, 3 } }, TStage::PlayerAttacks);
         if (QWidget* focused = QApplication::focusWidget())
             focused->clearFocus();
         QTest::keyClick(&window(), Qt::Key_Right);
@@ -207,20 +207,20 @@ private slots:
     }
     void tabStillWorks()
     {
-        Position({ { 5, 9 }, { 1, 2, 3 }, { 4 } }, TStage::stPlayerDefends);
+        Position({ { 5, 9 }, { 1, 2, 3 }, { 4 } }, TStage::PlayerDefends);
         Table(window())->setFocus();
         QTest::keyClick(Table(window()), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), OkBtn(window()));
-        QTest::keyClick(OkBtn(window()), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), ActionButton(window()));
+        QTest::keyClick(ActionButton(window()), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), window().Cards(5));
         QTest::keyClick(window().Cards(5), Qt::Key_Backtab);
-        QCOMPARE(QApplication::focusWidget(), OkBtn(window()));
+        QCOMPARE(QApplication::focusWidget(), ActionButton(window()));
     }
 
     // A lifted card says so; the card lowered by the next click says nothing more.
     void liftedCardIsDescribed()
     {
-        Position({ { 5, 21, 30 }, { 1, 2, 3 } }, TStage::stPlayerAttacks);
+        Position({ { 5, 21, 30 }, { 1, 2, 3 } }, TStage::PlayerAttacks);
         window().CardClick(window().Cards(5));
         QCOMPARE(AccessibleText(window().Cards(5), QAccessible::Description),
             QStringLiteral("Поднята."));
@@ -233,7 +233,7 @@ private slots:
     // F3 tells the table again and changes nothing; the table is the pane "Стол".
     void readTableKey()
     {
-        Position({ { 5, 9 }, { 1, 2, 3 }, { 13 }, { 4, 20 } }, TStage::stPlayerDefends);
+        Position({ { 5, 9 }, { 1, 2, 3 }, { 13 }, { 4, 20 } }, TStage::PlayerDefends);
         window().Cards(9)->setFocus();
         const TGameState before = window().State();
         QTest::keyClick(window().Cards(9), Qt::Key_F3);
@@ -262,13 +262,13 @@ private slots:
         m_fixture->random.Seed(seed);
         TKeyPlayer player(window());
         player.PressActionButton(); // "Старт"
-        QVERIFY(window().Stage() != TStage::stIdle);
+        QVERIFY(window().Stage() != TStage::Idle);
         int moves = 0;
-        while (window().Stage() != TStage::stIdle) {
+        while (window().Stage() != TStage::Idle) {
             QVERIFY2(++moves < 400, "the game does not end");
             const QString move = player.PlayMove();
             const QString mismatch = TableMismatch(window());
-            QVERIFY2(mismatch.isEmpty() || window().Stage() == TStage::stIdle,
+            QVERIFY2(mismatch.isEmpty() || window().Stage() == TStage::Idle,
                 qPrintable(move + QStringLiteral(": ") + mismatch));
             QVERIFY2(!qobject_cast<TCardImg*>(QApplication::focusWidget()), qPrintable(move));
             QVERIFY(window().Game().isConsistent());

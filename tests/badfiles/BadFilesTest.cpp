@@ -86,8 +86,8 @@ private:
 // One whole game, each move the lowest card the rule takes or else the action button.
 bool PlayOneGame(TMainFrm& window)
 {
-    window.StartMIClick();
-    for (int moves = 0; window.Game().Stage() != TStage::stIdle; ++moves) {
+    window.StartNewGame();
+    for (int moves = 0; window.Game().Stage() != TStage::Idle; ++moves) {
         if (moves > 300)
             return false;
         bool played = false;
@@ -97,7 +97,7 @@ bool PlayOneGame(TMainFrm& window)
                 break;
         }
         if (!played)
-            window.OkBtnClick();
+            window.PressActionButton();
     }
     return true;
 }
@@ -167,7 +167,7 @@ void BadFilesTest::deskTile()
     const QStringList refusal { QStringLiteral("Не найден рисунок фона - файл \"Desk.bmp\"") };
     QCOMPARE(fixture.messages, refused ? refusal : QStringList());
     TMainFrm& window = fixture.window();
-    window.StartMIClick();
+    window.StartNewGame();
     QVERIFY(window.Game().isConsistent());
     const QImage& table = window.TableBitmap();
     QCOMPARE(table.pixel(0, 0) == kGreen && table.pixel(631, 363) == kGreen, refused);

@@ -56,7 +56,7 @@ private slots:
     {
         QTest::addColumn<QByteArray>("item");
         QTest::addColumn<bool>("soundOn");
-        for (const char* item : { "SbrosMI", "AboutMI" }) {
+        for (const char* item : { "DiscardsAction", "AboutAction" }) {
             QTest::addRow("%s, sound on", item) << QByteArray(item) << true;
             QTest::addRow("%s, sound off", item) << QByteArray(item) << false;
         }
@@ -68,7 +68,7 @@ private slots:
         QFETCH(bool, soundOn);
         TMainWindowFixture fixture;
         if (!soundOn)
-            fixture.window().findChild<QAction*>(QStringLiteral("SndMI"))->trigger();
+            fixture.window().findChild<QAction*>(QStringLiteral("SoundAction"))->trigger();
         fixture.cues.cues.clear();
 
         QStringList cuesWhileOpen;
@@ -84,10 +84,10 @@ private slots:
         TGameState state = fixture.window().State();
         for (int card : { 3, 4, 20, 36 })
             state.Discards.add(card);
-        fixture.window().Game().SetPosition(state, TStage::stIdle);
+        fixture.window().Game().SetPosition(state, TStage::Idle);
 
         QImage shown;
-        RunCommand(fixture.window(), "SbrosMI", [&](QWidget* window) {
+        RunCommand(fixture.window(), "DiscardsAction", [&](QWidget* window) {
             shown = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
         });
         QCOMPARE(shown, ExpectedDiscards(state.Discards));
@@ -97,14 +97,14 @@ private slots:
     void aboutBoxShowsTheBackInUse()
     {
         TMainWindowFixture fixture;
-        fixture.window().findChild<QAction*>(QStringLiteral("K5MI"))->trigger();
+        fixture.window().findChild<QAction*>(QStringLiteral("Design5Action"))->trigger();
         const QImage back = fixture.window().BackBitmap();
         QImage expected(back.size(), QImage::Format_RGB32);
         expected.fill(QColor(0, 128, 0));
         QPainter(&expected).drawImage(0, 0, back);
 
         QImage shown;
-        RunCommand(fixture.window(), "AboutMI", [&](QWidget* box) {
+        RunCommand(fixture.window(), "AboutAction", [&](QWidget* box) {
             shown = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
         });
         QCOMPARE(shown.copy(QRect(QPoint(5, 5), back.size())), expected);

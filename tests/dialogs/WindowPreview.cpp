@@ -1,9 +1,9 @@
 // Shows one of the two secondary windows with the real card pictures and cursors, for looking at
 // them and for scripts/window-shots: window_preview discards|about [design 1..6]. The discards
 // are those of a game in its middle game: a dozen cards of mixed ranks and suits.
-#include "AboutWin.h"
+#include "AboutBox.h"
 #include "DeckImages.h"
-#include "SbrosWin.h"
+#include "DiscardsWindow.h"
 
 #include <QApplication>
 
@@ -19,12 +19,12 @@ int main(int argc, char* argv[])
 
     const auto noClick = [] {};
     if (kind == QLatin1String("about")) {
-        TAboutFrm::ShowModalFor(back, nullptr, noClick);
+        TAboutBox::ShowModalFor(back, nullptr, noClick);
     } else {
         TCardSet discards;
         for (int card : { 1, 4, 6, 9, 11, 14, 19, 22, 27, 28, 31, 36 })
             discards.add(card);
-        TSbrosFrm::ShowModalFor(discards, nullptr, noClick);
+        TDiscardsWindow::ShowModalFor(discards, nullptr, noClick);
     }
     return 0;
 }

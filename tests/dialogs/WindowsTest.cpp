@@ -1,7 +1,7 @@
+#include "AboutBox.h"
 #include "AboutSettings.h"
-#include "AboutWin.h"
 #include "CardsUnit.h"
-#include "SbrosWin.h"
+#include "DiscardsWindow.h"
 #include "SyntheticDesign.h"
 
 #include <QAction>
@@ -76,7 +76,7 @@ void WindowsTest::initTestCase()
 std::unique_ptr<ModalToolWindow> WindowsTest::makeWindow(const QByteArray& kind, QWidget* parent)
 {
     if (kind == "about") {
-        return std::make_unique<TAboutFrm>(
+        return std::make_unique<TAboutBox>(
             m_back,
             [this](const QUrl& url) {
                 m_opened.append(url);
@@ -84,7 +84,7 @@ std::unique_ptr<ModalToolWindow> WindowsTest::makeWindow(const QByteArray& kind,
             },
             parent);
     }
-    auto window = std::make_unique<TSbrosFrm>(parent);
+    auto window = std::make_unique<TDiscardsWindow>(parent);
     window->ShowDiscards(cardsFrom({ 7, 20 }));
     return window;
 }
@@ -110,7 +110,7 @@ void WindowsTest::discardsWindowFitsTheRow()
 {
     QFETCH(quint64, discards);
     QFETCH(int, width);
-    TSbrosFrm window;
+    TDiscardsWindow window;
     window.ShowDiscards(TCardSet::fromMask(discards));
     showAndWait(&window);
     QCOMPARE(window.windowHandle()->size(), QSize(width, 123));
@@ -133,7 +133,7 @@ void WindowsTest::discardsOverlapInNumberOrder()
 {
     QFETCH(quint64, discards);
     const TCardSet cards = TCardSet::fromMask(discards);
-    TSbrosFrm window;
+    TDiscardsWindow window;
     window.ShowDiscards(cards);
     const QImage shown = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
 
@@ -166,16 +166,16 @@ void WindowsTest::aboutBoxClosesOnlyOnItsUpperPart_data()
 
     QTest::newRow("green area") << QPoint(40, 150) << true << false;
     QTest::newRow("card back") << QPoint(40, 40) << true << false;
-    QTest::newRow("Label1") << QPoint(156 + 85, 8 + 10) << true << false;
-    QTest::newRow("Label3") << QPoint(164 + 5, 33 + 8) << true << false;
-    QTest::newRow("Label4") << QPoint(184 + 5, 61 + 8) << true << false;
-    QTest::newRow("Panel2 edge") << QPoint(88 + 1, 80 + 50) << false << false;
-    QTest::newRow("Panel2 inside") << QPoint(88 + 300, 80 + 10) << false << false;
-    QTest::newRow("Label2") << QPoint(88 + 7 + 5, 80 + 8 + 8) << false << false;
-    QTest::newRow("Edit1") << QPoint(88 + 20 + 5, 80 + 29 + 12) << false << false;
-    QTest::newRow("Label6") << QPoint(88 + 7 + 5, 80 + 56 + 8) << false << false;
-    QTest::newRow("Edit2") << QPoint(88 + 20 + 5, 80 + 77 + 12) << false << false;
-    QTest::newRow("SpeedButton1") << QPoint(88 + 211 + 48, 80 + 75 + 11) << false << true;
+    QTest::newRow("TitleLabel") << QPoint(156 + 85, 8 + 10) << true << false;
+    QTest::newRow("AuthorLabel") << QPoint(164 + 5, 33 + 8) << true << false;
+    QTest::newRow("PlaceAndYearLabel") << QPoint(184 + 5, 61 + 8) << true << false;
+    QTest::newRow("ContactPanel edge") << QPoint(88 + 1, 80 + 50) << false << false;
+    QTest::newRow("ContactPanel inside") << QPoint(88 + 300, 80 + 10) << false << false;
+    QTest::newRow("EmailCaption") << QPoint(88 + 7 + 5, 80 + 8 + 8) << false << false;
+    QTest::newRow("EmailField") << QPoint(88 + 20 + 5, 80 + 29 + 12) << false << false;
+    QTest::newRow("WebCaption") << QPoint(88 + 7 + 5, 80 + 56 + 8) << false << false;
+    QTest::newRow("WebField") << QPoint(88 + 20 + 5, 80 + 77 + 12) << false << false;
+    QTest::newRow("VisitSiteButton") << QPoint(88 + 211 + 48, 80 + 75 + 11) << false << true;
 }
 
 void WindowsTest::aboutBoxClosesOnlyOnItsUpperPart()
@@ -199,7 +199,7 @@ void WindowsTest::aboutBoxClosesOnlyOnItsUpperPart()
 // The back at (5, 5), its key colour (the rounded corners, and one pixel inside) left on green.
 void WindowsTest::aboutBoxDrawsTheBackAsTheTableDoes()
 {
-    TAboutFrm box(m_back, [](const QUrl&) { return true; });
+    TAboutBox box(m_back, [](const QUrl&) { return true; });
     const QImage shown = box.grab().toImage().convertToFormat(QImage::Format_RGB32);
 
     QVERIFY(Synthetic::PictureAt(shown, 5, 5, m_back));
@@ -213,7 +213,7 @@ void WindowsTest::aboutBoxDrawsTheBackAsTheTableDoes()
 // A desktop without a browser: the address comes in a box of its own, and the About box stays.
 void WindowsTest::aboutBoxShowsTheAddressWhenNoBrowserStarts()
 {
-    TAboutFrm box(m_back, [](const QUrl&) { return false; });
+    TAboutBox box(m_back, [](const QUrl&) { return false; });
     showAndWait(&box);
     QString shown;
     QTimer::singleShot(100, this, [&shown] {
@@ -336,9 +336,9 @@ void WindowsTest::commandClicksAroundTheWindowAndFreesIt()
     });
     const auto click = [&clicks] { ++clicks; };
     if (kind == "about")
-        TAboutFrm::ShowModalFor(m_back, &mainWindow, click);
+        TAboutBox::ShowModalFor(m_back, &mainWindow, click);
     else
-        TSbrosFrm::ShowModalFor(cardsFrom({ 9 }), &mainWindow, click);
+        TDiscardsWindow::ShowModalFor(cardsFrom({ 9 }), &mainWindow, click);
 
     QCOMPARE(clicksWhileOpen, 1);
     QCOMPARE(clicks, 2);

@@ -25,10 +25,10 @@ TEST(SetStage, ButtonAndAttackLimit)
         int attacksLeft;
     };
     const Case cases[] = {
-        { TStage::stIdle, true, 9 },
-        { TStage::stPlayerAttacks, false, 4 },
-        { TStage::stPlayerDefends, true, 9 },
-        { TStage::stComputerTakes, true, 9 },
+        { TStage::Idle, true, 9 },
+        { TStage::PlayerAttacks, false, 4 },
+        { TStage::PlayerDefends, true, 9 },
+        { TStage::ComputerTakes, true, 9 },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.stage));
@@ -39,11 +39,11 @@ TEST(SetStage, ButtonAndAttackLimit)
                              .computer = { 5, 6, 7, 8 },
                              .deck = { 36 },
                              .attacksLeft = 9 }),
-            TStage::stIdle);
+            TStage::Idle);
         game.SetStage(c.stage);
         EXPECT_EQ(game.Stage(), c.stage);
         EXPECT_EQ(watcher.Visible, c.visible);
-        EXPECT_EQ(game.OkBtnVisible(), c.visible);
+        EXPECT_EQ(game.ActionButtonVisible(), c.visible);
         EXPECT_EQ(game.State().AttacksLeft, c.attacksLeft);
     }
 }
@@ -53,9 +53,9 @@ TEST(SetStage, ButtonAndAttackLimit)
 TEST_F(EngineTest, WinWithOneCardLeftRevealsTheComputersCard)
 {
     Start({ .player = { 24 }, .computer = {}, .table = { 21 }, .deck = { 32 } },
-        TStage::stPlayerDefends);
+        TStage::PlayerDefends);
     ASSERT_TRUE(game.PlayCard(24));
-    EXPECT_EQ(game.Stage(), TStage::stIdle);
+    EXPECT_EQ(game.Stage(), TStage::Idle);
     EXPECT_EQ(Cards(s().ComputerHand), std::vector<int> { 32 });
     EXPECT_EQ(s().PlayerCount, 0);
     EXPECT_EQ(s().Wins, 1);
@@ -73,9 +73,9 @@ TEST_F(EngineTest, WinWithOneCardLeftRevealsTheComputersCard)
 TEST_F(EngineTest, LossWhenTheComputerShedsItsLastCard)
 {
     Start({ .player = { 5 }, .computer = { 9 }, .deck = { 32 }, .attacksLeft = 1 },
-        TStage::stPlayerAttacks);
+        TStage::PlayerAttacks);
     ASSERT_TRUE(game.PlayCard(5));
-    EXPECT_EQ(game.Stage(), TStage::stIdle);
+    EXPECT_EQ(game.Stage(), TStage::Idle);
     EXPECT_EQ(Cards(s().PlayerHand), std::vector<int> { 32 });
     EXPECT_TRUE(s().Discards.contains(5) && s().Discards.contains(9));
     EXPECT_EQ(s().Losses, 1);
@@ -87,9 +87,9 @@ TEST_F(EngineTest, LossWhenTheComputerShedsItsLastCard)
 
 TEST_F(EngineTest, DrawWhenBothHandsRunOutTogether)
 {
-    Start({ .player = { 24 }, .computer = {}, .table = { 21 } }, TStage::stPlayerDefends);
+    Start({ .player = { 24 }, .computer = {}, .table = { 21 } }, TStage::PlayerDefends);
     ASSERT_TRUE(game.PlayCard(24));
-    EXPECT_EQ(game.Stage(), TStage::stIdle);
+    EXPECT_EQ(game.Stage(), TStage::Idle);
     EXPECT_EQ(s().Wins + s().Losses, 0);
     EXPECT_EQ(CountOf("banner Ничья!!!"), 1);
     EXPECT_EQ(CountOf("caption Игра в \"Тальвеи\" ver.2.5 Счёт - 0:0"), 1);
@@ -99,9 +99,9 @@ TEST_F(EngineTest, DrawWhenBothHandsRunOutTogether)
 TEST_F(EngineTest, EndOfGameCueObeysTheSoundOption)
 {
     game.SoundOn = false;
-    Start({ .player = { 24 }, .computer = {}, .table = { 21 } }, TStage::stPlayerDefends);
+    Start({ .player = { 24 }, .computer = {}, .table = { 21 } }, TStage::PlayerDefends);
     ASSERT_TRUE(game.PlayCard(24));
-    EXPECT_EQ(game.Stage(), TStage::stIdle);
+    EXPECT_EQ(game.Stage(), TStage::Idle);
     for (const std::string& e : observer.Events)
         EXPECT_NE(e.rfind("sound", 0), 0U) << e;
 }
@@ -109,12 +109,12 @@ TEST_F(EngineTest, EndOfGameCueObeysTheSoundOption)
 TEST_F(EngineTest, ScoreAccumulatesOverGames)
 {
     Start({ .player = { 24 }, .computer = {}, .table = { 21 }, .deck = { 32 } },
-        TStage::stPlayerDefends);
+        TStage::PlayerDefends);
     game.PlayCard(24); // win
     TGameState next
         = MakeState({ .player = { 5 }, .computer = { 9 }, .deck = { 32 }, .attacksLeft = 1 });
     next.Wins = s().Wins;
-    game.SetPosition(next, TStage::stPlayerAttacks);
+    game.SetPosition(next, TStage::PlayerAttacks);
     observer.Events.clear();
     game.PlayCard(5); // loss
     EXPECT_EQ(CountOf("caption Игра в \"Тальвеи\" ver.2.5 Счёт - 1:1"), 1);
@@ -144,7 +144,7 @@ TEST_F(EngineTest, RefillOrderAndAnimation)
                   .computer = { 7, 9, 10, 11 },
                   .table = { 13, 17 },
                   .deck = { 36, 35, 34 } },
-            TStage::stIdle);
+            TStage::Idle);
         game.AnimationOn = c.animation;
         EXPECT_TRUE(game.EndBout(c.computerAttacked));
         EXPECT_EQ(observer.Events, c.events);
@@ -158,7 +158,7 @@ TEST_F(EngineTest, RefillOrderAndAnimation)
 TEST_F(EngineTest, AComputerWithNothingToDrawStillRepaintsOnce)
 {
     Start({ .player = { 1, 2, 3, 5, 6, 7 }, .computer = { 9, 10, 11, 13, 14, 15 }, .deck = { 36 } },
-        TStage::stIdle);
+        TStage::Idle);
     EXPECT_TRUE(game.EndBout(true));
     EXPECT_EQ(observer.Events, (std::vector<std::string> { "redraw", "redraw", "layout" }));
     EXPECT_EQ(s().DeckCount, 1);
@@ -169,7 +169,7 @@ TEST_F(EngineTest, ATakerWithSevenCardsDrawsNothing)
     Start({ .player = { 1, 2, 3, 5, 6, 7, 8 },
               .computer = { 9, 10 },
               .deck = { 36, 35, 34, 33, 32 } },
-        TStage::stIdle);
+        TStage::Idle);
     EXPECT_TRUE(game.EndBout(false));
     EXPECT_EQ(s().PlayerCount, 7);
     EXPECT_EQ(s().ComputerCount, 6);

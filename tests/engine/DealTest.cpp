@@ -94,8 +94,8 @@ TEST(Deal, SeededDealsArePinned)
     // Worked out apart from this code by tests/engine/deal_reference.py.
     const Case cases[] = {
         { 1,
-            { 10, 12, 16, 13, 2, 18, 36, 9, 1, 34, 19, 33, 20, 22, 14, 15, 7, 26, 31, 4, 23, 28,
-                21, 35, 27, 24, 6, 8, 29, 17, 32, 3, 11, 25, 30, 5 } },
+            { 10, 12, 16, 13, 2, 18, 36, 9, 1, 34, 19, 33, 20, 22, 14, 15, 7, 26, 31, 4, 23, 28, 21,
+                35, 27, 24, 6, 8, 29, 17, 32, 3, 11, 25, 30, 5 } },
         { 20261215,
             { 30, 23, 9, 26, 2, 8, 7, 19, 22, 10, 4, 18, 24, 17, 21, 12, 25, 29, 14, 5, 11, 16, 13,
                 31, 33, 15, 27, 36, 35, 3, 28, 20, 6, 34, 1, 32 } },
@@ -202,14 +202,14 @@ TEST_F(EngineTest, NewGameMidGameKeepsTheScoreAndEmptiesTheDiscards)
         { .player = { 1, 2 }, .computer = { 3 }, .table = { 5, 9 }, .deck = { 36, 30 } });
     state.Wins = 3;
     state.Losses = 2;
-    game.SetPosition(state, TStage::stPlayerAttacks);
+    game.SetPosition(state, TStage::PlayerAttacks);
     ASSERT_FALSE(game.State().Discards.empty());
     game.NewGame();
     EXPECT_EQ(s().Wins, 3);
     EXPECT_EQ(s().Losses, 2);
     EXPECT_TRUE(s().Discards.empty());
     EXPECT_TRUE(game.isConsistent());
-    EXPECT_NE(game.Stage(), TStage::stIdle);
+    EXPECT_NE(game.Stage(), TStage::Idle);
 }
 
 // The generator is the 64-bit Mersenne Twister of the standard library, word for word: across
@@ -238,8 +238,7 @@ TEST(Random, SameWordsAsTheStandardMersenneTwister)
 // first draw the most significant), worked out here with wide arithmetic instead of the chain. A
 // word whose rest word * B mod 2^64 is below 2^64 mod B favours some draws and must be thrown
 // back: the batch then comes from the next word.
-template <int From, int To>
-void ExpectDigitsOfTheScaledWord(std::uint64_t word)
+template <int From, int To> void ExpectDigitsOfTheScaledWord(std::uint64_t word)
 {
     __extension__ typedef unsigned __int128 TWide;
     constexpr std::uint64_t kNext = 0x9E3779B97F4A7C15ULL; // not thrown back for any batch here
@@ -272,8 +271,8 @@ TEST(Random, ABatchIsTheDigitsOfTheScaledWord)
         ExpectDigitsOfTheScaledWord<2, 2>(word);
     }
     // The largest word, a small one, and words with a rest of 0 (B is even).
-    for (std::uint64_t word : { ~std::uint64_t(0), std::uint64_t(12345), std::uint64_t(0),
-             std::uint64_t(1) << 63 }) {
+    for (std::uint64_t word :
+        { ~std::uint64_t(0), std::uint64_t(12345), std::uint64_t(0), std::uint64_t(1) << 63 }) {
         ExpectDigitsOfTheScaledWord<36, 28>(word);
         ExpectDigitsOfTheScaledWord<15, 1>(word);
     }

@@ -18,22 +18,22 @@ TEST_F(EngineTest, FirstCardOfAnAttackShowsTheButtonAfterTheAnswer)
     };
     const Case cases[] = {
         // Six of diamonds: the computer beats it with the seven.
-        { 1, TStage::stPlayerAttacks, { 1, 5 },
+        { 1, TStage::PlayerAttacks, { 1, 5 },
             { "layout", "redraw", kClick, "redraw", kClick, "show-button" } },
         // The seven of hearts, a trump: the computer cannot beat it and will take.
-        { 8, TStage::stComputerTakes, { 8 },
+        { 8, TStage::ComputerTakes, { 8 },
             { "layout", "redraw", kClick, "stage 3", "show-button" } },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.card);
         Start({ .player = { 1, 8 }, .computer = { 5, 10 }, .deck = { 36 }, .attacksLeft = 2 },
-            TStage::stPlayerAttacks);
-        ASSERT_FALSE(game.OkBtnVisible());
+            TStage::PlayerAttacks);
+        ASSERT_FALSE(game.ActionButtonVisible());
         EXPECT_TRUE(game.PlayCard(c.card));
         EXPECT_EQ(game.Stage(), c.stage);
         EXPECT_EQ(Table(), c.table);
         EXPECT_EQ(observer.Events, c.events);
-        EXPECT_TRUE(game.OkBtnVisible());
+        EXPECT_TRUE(game.ActionButtonVisible());
         EXPECT_EQ(s().AttacksLeft, 1);
         EXPECT_TRUE(game.isConsistent());
     }
@@ -59,7 +59,7 @@ TEST_F(EngineTest, AddedCardsMustMatchARankOnTheTable)
                   .table = { 5, 9 },
                   .deck = { 36 },
                   .attacksLeft = 3 },
-            TStage::stPlayerAttacks);
+            TStage::PlayerAttacks);
         const TGameState before = s();
         EXPECT_EQ(game.PlayCard(c.card), c.accepted);
         if (!c.accepted) {
@@ -82,10 +82,10 @@ TEST_F(EngineTest, RefusedPlaysChangeNothing)
         int card;
     };
     const Case cases[] = {
-        { "no game running", TStage::stIdle, 1 },
-        { "a card of the computer", TStage::stPlayerAttacks, 5 },
-        { "a card in the deck", TStage::stPlayerAttacks, 36 },
-        { "a discarded card", TStage::stPlayerAttacks, 30 },
+        { "no game running", TStage::Idle, 1 },
+        { "a card of the computer", TStage::PlayerAttacks, 5 },
+        { "a card in the deck", TStage::PlayerAttacks, 36 },
+        { "a discarded card", TStage::PlayerAttacks, 30 },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -101,10 +101,10 @@ TEST_F(EngineTest, RefusedPlaysChangeNothing)
 TEST_F(EngineTest, AHiddenButtonCannotBePressed)
 {
     Start({ .player = { 1, 2 }, .computer = { 5, 10 }, .deck = { 36 }, .attacksLeft = 2 },
-        TStage::stPlayerAttacks);
-    game.OkBtnClick();
+        TStage::PlayerAttacks);
+    game.PressActionButton();
     EXPECT_TRUE(observer.Events.empty());
-    EXPECT_EQ(game.Stage(), TStage::stPlayerAttacks);
+    EXPECT_EQ(game.Stage(), TStage::PlayerAttacks);
 }
 
 // With two cards in the computer's hand the second card ends the bout by itself: "Бито" when
@@ -115,13 +115,13 @@ TEST_F(EngineTest, TheAttackEndsItselfWhenTheLimitIsReached)
               .computer = { 5, 6 },
               .deck = { 36, 35, 34, 33, 32, 31, 30, 29, 28, 27 },
               .attacksLeft = 2 },
-        TStage::stPlayerAttacks);
+        TStage::PlayerAttacks);
     ASSERT_TRUE(game.PlayCard(1));
-    ASSERT_EQ(game.Stage(), TStage::stPlayerAttacks);
+    ASSERT_EQ(game.Stage(), TStage::PlayerAttacks);
     ASSERT_TRUE(game.PlayCard(2));
     for (int c : { 1, 5, 2, 6 })
         EXPECT_TRUE(s().Discards.contains(c)) << c;
-    EXPECT_EQ(game.Stage(), TStage::stPlayerDefends);
+    EXPECT_EQ(game.Stage(), TStage::PlayerDefends);
     EXPECT_EQ(Table(), std::vector<int> { 33 }); // the computer's lowest non-trump after drawing
     EXPECT_TRUE(game.isConsistent());
 }
@@ -133,15 +133,15 @@ TEST_F(EngineTest, TheComputerTakesByItselfOnceThePlayerMayAddNoMore)
               .computer = { 1, 2, 3 },
               .deck = { 36, 35, 34 },
               .attacksLeft = 3 },
-        TStage::stPlayerAttacks);
+        TStage::PlayerAttacks);
     ASSERT_TRUE(game.PlayCard(17));
-    ASSERT_EQ(game.Stage(), TStage::stComputerTakes);
+    ASSERT_EQ(game.Stage(), TStage::ComputerTakes);
     ASSERT_TRUE(game.PlayCard(18));
-    ASSERT_EQ(game.Stage(), TStage::stComputerTakes);
+    ASSERT_EQ(game.Stage(), TStage::ComputerTakes);
     EXPECT_EQ(s().AttacksLeft, 1);
     observer.Events.clear();
     ASSERT_TRUE(game.PlayCard(19));
-    EXPECT_EQ(game.Stage(), TStage::stPlayerAttacks);
+    EXPECT_EQ(game.Stage(), TStage::PlayerAttacks);
     for (int c : { 17, 18, 19 })
         EXPECT_TRUE(s().ComputerHand.contains(c)) << c;
     EXPECT_TRUE(s().PlayerHand.contains(20));
@@ -158,11 +158,11 @@ TEST_F(EngineTest, PressingAllDoneMakesTheComputerTakeAtOnce)
               .computer = { 1, 2, 3 },
               .deck = { 36, 35, 34 },
               .attacksLeft = 3 },
-        TStage::stPlayerAttacks);
+        TStage::PlayerAttacks);
     game.PlayCard(17);
     game.PlayCard(18);
-    game.OkBtnClick();
-    EXPECT_EQ(game.Stage(), TStage::stPlayerAttacks);
+    game.PressActionButton();
+    EXPECT_EQ(game.Stage(), TStage::PlayerAttacks);
     EXPECT_TRUE(s().ComputerHand.contains(17) && s().ComputerHand.contains(18));
     EXPECT_TRUE(s().PlayerHand.contains(19) && s().PlayerHand.contains(20));
     // The player drew first: the top card of the deck is his.
@@ -175,10 +175,10 @@ TEST_F(EngineTest, ThePlayersLastCardEndsTheAttack)
               .computer = { 5, 6, 7 },
               .deck = { 36, 35, 34, 33, 32, 31, 30, 29 },
               .attacksLeft = 3 },
-        TStage::stPlayerAttacks);
+        TStage::PlayerAttacks);
     ASSERT_TRUE(game.PlayCard(1));
     EXPECT_TRUE(s().Discards.contains(1) && s().Discards.contains(5));
-    EXPECT_EQ(game.Stage(), TStage::stPlayerDefends);
+    EXPECT_EQ(game.Stage(), TStage::PlayerDefends);
 }
 
 TEST_F(EngineTest, DefendingCardMustBeatTheLastCard)
@@ -205,7 +205,7 @@ TEST_F(EngineTest, DefendingCardMustBeatTheLastCard)
                   .computer = { 3, 7 },
                   .table = { c.onTable },
                   .deck = { 36 } },
-            TStage::stPlayerDefends);
+            TStage::PlayerDefends);
         EXPECT_EQ(game.PlayCard(c.card), c.accepted);
         EXPECT_EQ(s().PlayerHand.contains(c.card), !c.accepted);
         EXPECT_TRUE(game.isConsistent());
@@ -241,7 +241,7 @@ TEST(LegalCards, AgreeWithPlayCardInEveryStage)
                 }
             }
             ASSERT_EQ(legal & game.State().PlayerHand, legal);
-            if (game.Stage() == TStage::stIdle) {
+            if (game.Stage() == TStage::Idle) {
                 ASSERT_TRUE(legal.empty());
                 break;
             }
@@ -251,9 +251,9 @@ TEST(LegalCards, AgreeWithPlayCardInEveryStage)
             else if (roll % 10 < 8)
                 game.PlayCard(int((roll >> 8) % 37));
             else
-                game.OkBtnClick();
+                game.PressActionButton();
         }
-        ASSERT_EQ(game.Stage(), TStage::stIdle) << "game " << g << " does not end";
+        ASSERT_EQ(game.Stage(), TStage::Idle) << "game " << g << " does not end";
     }
     for (int stage = 0; stage < 4; ++stage) {
         EXPECT_GE(positions[stage], kGames) << "too few positions in stage " << stage;

@@ -186,11 +186,11 @@ TEST(ScriptSession, QuotesInTextsAreEscaped)
     TScriptSession session(3);
     session.Execute("new 3");
     std::string last;
-    for (int i = 0; i < 500 && session.Game().Stage() != TStage::stIdle; ++i) {
+    for (int i = 0; i < 500 && session.Game().Stage() != TStage::Idle; ++i) {
         const TCardNo card = session.Game().LegalCards().lowest();
         last = session.Execute(card != 0 ? "play " + std::to_string(card) : "press");
     }
-    ASSERT_EQ(session.Game().Stage(), TStage::stIdle);
+    ASSERT_EQ(session.Game().Stage(), TStage::Idle);
     EXPECT_NE(last.find("\"caption Игра в \\\"Тальвеи\\\" ver.2.5 Счёт - "), std::string::npos)
         << last;
 }

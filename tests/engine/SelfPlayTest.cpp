@@ -13,11 +13,8 @@ namespace {
 class TStageEcho : public TNullObserver
 {
 public:
-    void StageChanged(TStage stage, bool) override
-    {
-        Stage = stage;
-    }
-    TStage Stage = TStage::stIdle;
+    void StageChanged(TStage stage, bool) override { Stage = stage; }
+    TStage Stage = TStage::Idle;
 };
 
 // Random players, mostly trying cards that the rules refuse, sometimes pressing the button or
@@ -37,7 +34,7 @@ TEST(SelfPlay, RandomPlayersNeverBreakTheInvariants)
         game.NewGame();
         ASSERT_TRUE(game.isConsistent());
         int n = 0;
-        while (game.Stage() != TStage::stIdle) {
+        while (game.Stage() != TStage::Idle) {
             ASSERT_LT(++n, kCommandLimit) << "game " << g << " does not end";
             const std::uint64_t roll = actions();
             const int choice = int(roll % 100);
@@ -48,7 +45,7 @@ TEST(SelfPlay, RandomPlayersNeverBreakTheInvariants)
                     ASSERT_TRUE(game.State() == before) << "a refused card changed the game";
                 }
             } else if (choice < 97) {
-                game.OkBtnClick();
+                game.PressActionButton();
             } else if (choice < 98) {
                 game.SoundOn = !game.SoundOn;
             } else {

@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (!game.PlayCard(command) && (!(game.State() == before) || game.Stage() != stage))
                 std::abort();
         } else if (command < 200) {
-            game.OkBtnClick();
+            game.PressActionButton();
         } else if (command < 210) {
             game.NewGame();
         } else if (command < 230) {

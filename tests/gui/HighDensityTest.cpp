@@ -4,8 +4,8 @@
 // still pass clicks to the table as at 1x.
 #include "CardsUnit.h"
 #include "DeckImages.h"
+#include "DiscardsWindow.h"
 #include "MainWindowFixture.h"
-#include "SbrosWin.h"
 
 #include "Position.h"
 
@@ -115,7 +115,7 @@ private slots:
     // clearly nearer to it than to the 1x picture enlarged, by repeating pixels or smoothly.
     void handCardsAreDrawnFromTheFinePictures()
     {
-        window().StartMIClick();
+        window().StartNewGame();
         const TCardNo card = window().State().PlayerHand.lowest();
         TCardImg* button = window().Cards(card);
         QVERIFY(button->isVisible());
@@ -135,7 +135,7 @@ private slots:
     // The trump under the deck, in the table picture itself, the same way.
     void tableCardsAreDrawnFromTheFinePictures()
     {
-        window().StartMIClick();
+        window().StartNewGame();
         const TCardNo trump = window().State().Deck[1];
         const QRect inside(4, 4, 16, CardHeight - 8); // the strip left of the deck's backs
         const QImage seen = Pixels(window().TableBitmap(), inside.translated(490, 5), ratio());
@@ -152,7 +152,7 @@ private slots:
     // would not have.
     void cornersAreSmooth()
     {
-        window().StartMIClick();
+        window().StartNewGame();
         TCardImg* button = window().Cards(window().State().PlayerHand.lowest());
         const QImage shown = window().grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QPoint at = button->mapTo(&window(), QPoint());
@@ -188,8 +188,8 @@ private slots:
     void cornerClicksGoToTheTable()
     {
         window().Game().SetPosition(
-            MakeState({ { 5, 9, 30 }, { 1, 2, 3 } }), TStage::stPlayerAttacks);
-        window().Game().SetStage(TStage::stPlayerAttacks);
+            MakeState({ { 5, 9, 30 }, { 1, 2, 3 } }), TStage::PlayerAttacks);
+        window().Game().SetStage(TStage::PlayerAttacks);
         window().LayoutPlayerHand();
         window().RedrawTable();
         TCardImg* button = window().Cards(5);
@@ -217,7 +217,7 @@ private slots:
     {
         TCardSet discards;
         discards.add(9);
-        TSbrosFrm sbros(&window());
+        TDiscardsWindow sbros(&window());
         sbros.ShowDiscards(discards);
         const QImage shown = sbros.grab().toImage();
         QCOMPARE(shown.devicePixelRatio(), ratio());

@@ -23,9 +23,9 @@ QAction* Item(TMainFrm& window, const char* name)
     return window.findChild<QAction*>(QString::fromLatin1(name));
 }
 
-QPushButton* OkBtn(TMainFrm& window)
+QPushButton* ActionButton(TMainFrm& window)
 {
-    return window.findChild<QPushButton*>(QStringLiteral("OkBtn"));
+    return window.findChild<QPushButton*>(QStringLiteral("ActionButton"));
 }
 
 // A real click at a point of a card, delivered through the window as the window system would,
@@ -85,7 +85,7 @@ private slots:
         for (int i = 0; i < cards; ++i)
             state.PlayerHand.add(36 - 2 * i);
         state.PlayerCount = std::uint8_t(cards);
-        window().Game().SetPosition(state, TStage::stPlayerAttacks);
+        window().Game().SetPosition(state, TStage::PlayerAttacks);
         window().LayoutPlayerHand();
         int x = 10;
         for (int n = 1; n <= 36; ++n) {
@@ -103,7 +103,7 @@ private slots:
     // plays it.
     void clickLiftsThenPlays()
     {
-        Position({ { 5, 9, 30 }, { 1, 2, 3 } }, TStage::stPlayerAttacks);
+        Position({ { 5, 9, 30 }, { 1, 2, 3 } }, TStage::PlayerAttacks);
         ClickCard(window(), 5);
         QCOMPARE(window().Cards(5)->y(), 240);
         ClickCard(window(), 9);
@@ -113,7 +113,7 @@ private slots:
         ClickCard(window(), 9);
         QCOMPARE(window().State().TableCards[1], 9);
         QVERIFY(!window().Cards(9)->isVisible());
-        QVERIFY(OkBtn(window())->isVisible()); // shown once the attack has a card
+        QVERIFY(ActionButton(window())->isVisible()); // shown once the attack has a card
         QVERIFY(m_fixture->cues.cues.contains(QStringLiteral("Click.wav")));
     }
 
@@ -121,7 +121,7 @@ private slots:
     // press: the card is lifted and played.
     void doubleClickPlays()
     {
-        Position({ { 5, 9, 30 }, { 1, 2, 3 } }, TStage::stPlayerAttacks);
+        Position({ { 5, 9, 30 }, { 1, 2, 3 } }, TStage::PlayerAttacks);
         QTest::mouseDClick(window().windowHandle(), Qt::LeftButton, {},
             window().Cards(30)->mapTo(&window(), QPoint(35, 55)));
         QCOMPARE(window().State().TableCount, 1);
@@ -131,7 +131,7 @@ private slots:
     // The card's cut-off corner belongs to the table.
     void cornerIsNotTheCard()
     {
-        Position({ { 5, 9, 30 }, { 1, 2, 3 } }, TStage::stPlayerAttacks);
+        Position({ { 5, 9, 30 }, { 1, 2, 3 } }, TStage::PlayerAttacks);
         ClickCard(window(), 5, QPoint(0, 0));
         QCOMPARE(window().Cards(5)->y(), 250);
         ClickCard(window(), 5, QPoint(5, 0));
@@ -142,8 +142,8 @@ private slots:
     void refusedCardStaysLifted_data()
     {
         QTest::addColumn<int>("stage");
-        QTest::newRow("defending against a trump") << int(TStage::stPlayerDefends);
-        QTest::newRow("idle") << int(TStage::stIdle);
+        QTest::newRow("defending against a trump") << int(TStage::PlayerDefends);
+        QTest::newRow("idle") << int(TStage::Idle);
     }
     void refusedCardStaysLifted()
     {
@@ -159,7 +159,7 @@ private slots:
     // Tab reaches the cards, Space clicks the focused one; only the focused card has the frame.
     void keyboardAndFocusFrame()
     {
-        Position({ { 5, 9, 30 }, { 1, 2, 3 } }, TStage::stPlayerAttacks);
+        Position({ { 5, 9, 30 }, { 1, 2, 3 } }, TStage::PlayerAttacks);
         ClickCard(window(), 5);
         ClickCard(window(), 9);
         QVERIFY(window().Cards(9)->hasFocus());
@@ -191,14 +191,14 @@ private slots:
         QTest::addColumn<QString>("panel");
         QTest::addColumn<QString>("button");
         QTest::addColumn<bool>("visible");
-        QTest::newRow("idle") << int(TStage::stIdle) << "Новая игра (F5)"
+        QTest::newRow("idle") << int(TStage::Idle) << "Новая игра (F5)"
                               << "Старт" << true;
-        QTest::newRow("player attacks") << int(TStage::stPlayerAttacks) << "Ваш ход..."
+        QTest::newRow("player attacks") << int(TStage::PlayerAttacks) << "Ваш ход..."
                                         << "Бито" << false;
         QTest::newRow("player defends")
-            << int(TStage::stPlayerDefends) << "Ход противника. Отбивайтесь..."
+            << int(TStage::PlayerDefends) << "Ход противника. Отбивайтесь..."
             << "Беру" << true;
-        QTest::newRow("computer takes") << int(TStage::stComputerTakes) << "Беру. Добавляйте..."
+        QTest::newRow("computer takes") << int(TStage::ComputerTakes) << "Беру. Добавляйте..."
                                         << "Всё, нету..." << true;
     }
     void stageTexts()
@@ -207,26 +207,29 @@ private slots:
         QFETCH(QString, panel);
         QFETCH(QString, button);
         QFETCH(bool, visible);
-        window().Game().SetPosition(MakeState({ { 5 }, { 1 } }), TStage::stPlayerDefends);
+        window().Game().SetPosition(MakeState({ { 5 }, { 1 } }), TStage::PlayerDefends);
         window().Game().SetStage(TStage(stage));
         QCOMPARE(int(window().Stage()), stage);
-        QCOMPARE(window().findChild<QPushButton*>(QStringLiteral("OkBtn"))->property("Tag").toInt(),
+        QCOMPARE(window()
+                     .findChild<QPushButton*>(QStringLiteral("ActionButton"))
+                     ->property("Tag")
+                     .toInt(),
             stage);
-        QCOMPARE(window().findChild<TPanel*>(QStringLiteral("MsgPanel"))->text(), panel);
-        QCOMPARE(OkBtn(window())->text(), button);
-        QCOMPARE(OkBtn(window())->isVisible(), visible);
+        QCOMPARE(window().findChild<TPanel*>(QStringLiteral("MessagePanel"))->text(), panel);
+        QCOMPARE(ActionButton(window())->text(), button);
+        QCOMPARE(ActionButton(window())->isVisible(), visible);
     }
 
     // The player beats the computer's card with his last card, the deck being empty: a win, the
     // computer's three cards face up along the top, the score in the caption.
     void wonGame()
     {
-        Position({ { 5 }, { 7, 2, 3 }, { 1 } }, TStage::stPlayerDefends);
+        Position({ { 5 }, { 7, 2, 3 }, { 1 } }, TStage::PlayerDefends);
         ClickCard(window(), 5);
         ClickCard(window(), 5);
-        QCOMPARE(int(window().Stage()), int(TStage::stIdle));
+        QCOMPARE(int(window().Stage()), int(TStage::Idle));
         QCOMPARE(window().windowTitle(), QStringLiteral("Игра в \"Тальвеи\" ver.2.5 Счёт - 1:0"));
-        QCOMPARE(OkBtn(window())->text(), QStringLiteral("Старт"));
+        QCOMPARE(ActionButton(window())->text(), QStringLiteral("Старт"));
         QCOMPARE(m_fixture->cues.cues.last(), QStringLiteral("Snd03.wav"));
         const QImage& table = window().TableBitmap();
         QVERIFY(Synthetic::FaceAt(table, 10, 5, 2));
@@ -235,7 +238,7 @@ private slots:
         QVERIFY(!ShowsPlainTable(window(), true)); // the banner
 
         // "Старт" starts the next game.
-        QTest::mouseClick(OkBtn(window()), Qt::LeftButton);
+        QTest::mouseClick(ActionButton(window()), Qt::LeftButton);
         QCOMPARE(window().State().DeckCount + window().State().TableCount
                 + window().State().PlayerCount + window().State().ComputerCount,
             36);
@@ -246,11 +249,11 @@ private slots:
         QTest::addColumn<QString>("item");
         QTest::addColumn<int>("height");
         QTest::addColumn<int>("radius");
-        QTest::newRow("1") << "K1MI" << 110 << 16;
-        QTest::newRow("2") << "K2MI" << 110 << 16;
-        QTest::newRow("3") << "K3MI" << 110 << 16;
-        QTest::newRow("4") << "K4MI" << 110 << 16;
-        QTest::newRow("5") << "K5MI" << 96 << 9;
+        QTest::newRow("1") << "Design1Action" << 110 << 16;
+        QTest::newRow("2") << "Design2Action" << 110 << 16;
+        QTest::newRow("3") << "Design3Action" << 110 << 16;
+        QTest::newRow("4") << "Design4Action" << 110 << 16;
+        QTest::newRow("5") << "Design5Action" << 96 << 9;
         QTest::newRow("hidden") << "" << 100 << 16;
     }
     // The game goes on in the new design: every card takes the new size where it stands, a lifted
@@ -261,7 +264,7 @@ private slots:
         QFETCH(QString, item);
         QFETCH(int, height);
         QFETCH(int, radius);
-        Position({ { 5, 9, 30 }, { 1, 2, 3 }, {}, { 20, 21, 22, 23 } }, TStage::stPlayerAttacks);
+        Position({ { 5, 9, 30 }, { 1, 2, 3 }, {}, { 20, 21, 22, 23 } }, TStage::PlayerAttacks);
         window().ShowBanner("Победа!!!");
         ClickCard(window(), 9);
         const QPoint place = window().Cards(9)->pos();
@@ -269,7 +272,7 @@ private slots:
             = window().findChild<QActionGroup*>(QStringLiteral("DesignGroup"))->checkedAction();
         if (item.isEmpty()) {
             QTest::mouseDClick(
-                window().findChild<TPanel*>(QStringLiteral("MsgPanel")), Qt::LeftButton);
+                window().findChild<TPanel*>(QStringLiteral("MessagePanel")), Qt::LeftButton);
             QCOMPARE(
                 window().findChild<QActionGroup*>(QStringLiteral("DesignGroup"))->checkedAction(),
                 ticked);
@@ -295,23 +298,24 @@ private slots:
     // replaces the hidden design by one of designs 1 to 5, also when started by "Старт".
     void hiddenDesignAndRandomChoice()
     {
-        Item(window(), "SndMI")->trigger();
+        Item(window(), "SoundAction")->trigger();
         QCOMPARE(window().Game().SoundOn, 0);
-        QVERIFY(!Item(window(), "SndMI")->isChecked());
-        QTest::mouseDClick(window().findChild<TPanel*>(QStringLiteral("MsgPanel")), Qt::LeftButton);
+        QVERIFY(!Item(window(), "SoundAction")->isChecked());
+        QTest::mouseDClick(
+            window().findChild<TPanel*>(QStringLiteral("MessagePanel")), Qt::LeftButton);
         QCOMPARE(m_fixture->cues.cues, QStringList { QStringLiteral("Snd03.wav") });
         QCOMPARE(CardHeight, 100);
 
-        Item(window(), "RandMI")->trigger();
-        QVERIFY(Item(window(), "RandMI")->isChecked());
-        QTest::mouseClick(OkBtn(window()), Qt::LeftButton);
+        Item(window(), "RandomDesignAction")->trigger();
+        QVERIFY(Item(window(), "RandomDesignAction")->isChecked());
+        QTest::mouseClick(ActionButton(window()), Qt::LeftButton);
         QVERIFY(CardHeight == 110 || CardHeight == 96);
-        QVERIFY(window().Stage() != TStage::stIdle);
+        QVERIFY(window().Stage() != TStage::Idle);
         QCOMPARE(m_fixture->cues.cues.size(), 1); // sound off: nothing more
 
-        Item(window(), "SndMI")->trigger();
+        Item(window(), "SoundAction")->trigger();
         QCOMPARE(window().Game().SoundOn, 1);
-        QVERIFY(Item(window(), "SndMI")->isChecked());
+        QVERIFY(Item(window(), "SoundAction")->isChecked());
     }
 
     // Each picture reaches the screen inside the command that draws it: with the animation on,
@@ -332,8 +336,8 @@ private slots:
         // The computer beat the player's 13 with 17 and holds 3 cards; the player holds 5.
         const TGameState state = MakeState(
             { { 5, 9, 30, 31, 32 }, { 1, 2, 3 }, { 13, 17 }, { 20, 21, 22, 23, 24, 25 } });
-        window().Game().SetStage(TStage::stPlayerAttacks);
-        window().Game().SetPosition(state, TStage::stPlayerAttacks);
+        window().Game().SetStage(TStage::PlayerAttacks);
+        window().Game().SetPosition(state, TStage::PlayerAttacks);
         window().ActionButtonShown();
         struct PaintCounter : QObject
         {
@@ -346,7 +350,7 @@ private slots:
         } counter;
         QApplication::processEvents(); // nothing left over from setting up
         window().centralWidget()->installEventFilter(&counter);
-        window().OkBtnClick(); // "Бито", straight from the handler: no event loop runs
+        window().PressActionButton(); // "Бито", straight from the handler: no event loop runs
         window().centralWidget()->removeEventFilter(&counter);
         QCOMPARE(window().State().ComputerCount, 6 - 1); // drew 3, then led
         QCOMPARE(counter.paints, frames);
@@ -354,27 +358,27 @@ private slots:
 
     void animationOption()
     {
-        Item(window(), "AnimatMI")->trigger();
+        Item(window(), "AnimationAction")->trigger();
         QCOMPARE(window().Game().AnimationOn, 0);
-        QVERIFY(!Item(window(), "AnimatMI")->isChecked());
-        Item(window(), "AnimatMI")->trigger();
+        QVERIFY(!Item(window(), "AnimationAction")->isChecked());
+        Item(window(), "AnimationAction")->trigger();
         QCOMPARE(window().Game().AnimationOn, 1);
-        QVERIFY(Item(window(), "AnimatMI")->isChecked());
+        QVERIFY(Item(window(), "AnimationAction")->isChecked());
     }
 
     // The tile, or plain green while the item is unticked; the hand is laid out again.
     void colorDesk()
     {
-        Position({ { 5, 9, 30 }, { 1, 2, 3 } }, TStage::stPlayerAttacks);
+        Position({ { 5, 9, 30 }, { 1, 2, 3 } }, TStage::PlayerAttacks);
         const QImage tile = TMainWindowFixture::Tile();
         QCOMPARE(window().TableBitmap().pixel(5, 300), tile.pixel(5, 0));
         ClickCard(window(), 5);
-        Item(window(), "ColorDesk")->trigger();
-        QVERIFY(!Item(window(), "ColorDesk")->isChecked());
+        Item(window(), "ClothAction")->trigger();
+        QVERIFY(!Item(window(), "ClothAction")->isChecked());
         QCOMPARE(window().TableBitmap().pixel(5, 300), Synthetic::kGreen);
         QCOMPARE(window().Cards(5)->y(), 250);
-        Item(window(), "ColorDesk")->trigger();
-        QVERIFY(Item(window(), "ColorDesk")->isChecked());
+        Item(window(), "ClothAction")->trigger();
+        QVERIFY(Item(window(), "ClothAction")->isChecked());
         QVERIFY(ShowsPlainTable(window(), true));
     }
 
@@ -385,7 +389,7 @@ private slots:
         QSet<int> suits;
         int repeated = 0;
         for (int game = 0; game < 40 && (suits.size() < 4 || repeated == 0); ++game) {
-            window().StartMIClick();
+            window().StartNewGame();
             const int suit = SuitOf(window().State().Deck[1]);
             repeated += suits.contains(suit);
             suits.insert(suit);
@@ -412,10 +416,10 @@ private slots:
         QTest::keyClick(&window(), Qt::Key_F1);
         QVERIFY(!QApplication::activePopupWidget()); // no menu opened either
         QCOMPARE(window().State().DeckCount, before.DeckCount);
-        QCOMPARE(int(window().Stage()), int(TStage::stIdle));
+        QCOMPARE(int(window().Stage()), int(TStage::Idle));
         QTest::keyClick(&window(), Qt::Key_F5);
         QCOMPARE(window().State().PlayerCount, 6);
-        QVERIFY(window().Stage() != TStage::stIdle);
+        QVERIFY(window().Stage() != TStage::Idle);
         QTest::keyClick(&window(), Qt::Key_Escape);
         QVERIFY(!window().isVisible());
     }
@@ -434,9 +438,9 @@ private slots:
     {
         QFETCH(quint64, seed);
         m_fixture->random.Seed(seed);
-        QTest::mouseClick(OkBtn(window()), Qt::LeftButton); // "Старт"
+        QTest::mouseClick(ActionButton(window()), Qt::LeftButton); // "Старт"
         int moves = 0;
-        while (window().Stage() != TStage::stIdle) {
+        while (window().Stage() != TStage::Idle) {
             QVERIFY2(++moves < 300, "the game does not end");
             const TGameState before = window().State();
             bool played = false;
@@ -451,8 +455,8 @@ private slots:
                 }
             }
             if (!played) {
-                QVERIFY(OkBtn(window())->isVisible());
-                QTest::mouseClick(OkBtn(window()), Qt::LeftButton);
+                QVERIFY(ActionButton(window())->isVisible());
+                QTest::mouseClick(ActionButton(window()), Qt::LeftButton);
             }
             QVERIFY(window().Game().isConsistent());
         }

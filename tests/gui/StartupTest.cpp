@@ -52,16 +52,16 @@ private slots:
         TMainWindowFixture fixture(true, seed);
         TMainFrm& window = fixture.window();
         QVERIFY(fixture.messages.isEmpty());
-        QCOMPARE(int(window.Stage()), int(TStage::stIdle));
-        QCOMPARE(window.findChild<TPanel*>(QStringLiteral("MsgPanel"))->text(),
+        QCOMPARE(int(window.Stage()), int(TStage::Idle));
+        QCOMPARE(window.findChild<TPanel*>(QStringLiteral("MessagePanel"))->text(),
             QStringLiteral("Новая игра (F5)"));
-        auto* ok = window.findChild<QPushButton*>(QStringLiteral("OkBtn"));
+        auto* ok = window.findChild<QPushButton*>(QStringLiteral("ActionButton"));
         QCOMPARE(ok->text(), QStringLiteral("Старт"));
         QVERIFY(ok->isVisible());
         QCOMPARE(window.windowTitle(), QStringLiteral("Игра в \"Тальвеи\" ver.2.5"));
-        for (const char* item : { "SndMI", "AnimatMI", "ColorDesk" })
+        for (const char* item : { "SoundAction", "AnimationAction", "ClothAction" })
             QVERIFY(window.findChild<QAction*>(QLatin1String(item))->isChecked());
-        QVERIFY(!window.findChild<QAction*>(QStringLiteral("RandMI"))->isChecked());
+        QVERIFY(!window.findChild<QAction*>(QStringLiteral("RandomDesignAction"))->isChecked());
         QAction* design
             = window.findChild<QActionGroup*>(QStringLiteral("DesignGroup"))->checkedAction();
         QVERIFY(design);
@@ -87,7 +87,7 @@ private slots:
         QTRY_COMPARE(designReadAtSignal.size(), 1);
         QVERIFY(designReadAtSignal[0]);
 
-        window.StartMIClick();
+        window.StartNewGame();
         window.FormPaint();
         QTest::qWait(50);
         QCOMPARE(designReadAtSignal.size(), 1);
@@ -114,13 +114,13 @@ private slots:
         TMainFrm& window = fixture.window();
         QCOMPARE(window.centralWidget()->size(), QSize(632, 414));
         QCOMPARE(window.TableBitmap().size(), QSize(632, 364));
-        auto* ok = window.findChild<QPushButton*>(QStringLiteral("OkBtn"));
+        auto* ok = window.findChild<QPushButton*>(QStringLiteral("ActionButton"));
         QCOMPARE(ok->geometry(), QRect(490, 313, 140, 50));
         QCOMPARE(ok->font().pixelSize(), 24);
         QVERIFY(ok->font().italic());
         QCOMPARE(ok->palette().color(QPalette::ButtonText), QColor(0x80, 0, 0));
         QCOMPARE(ok->property("Tag").toInt(), 0);
-        auto* panel = window.findChild<TPanel*>(QStringLiteral("MsgPanel"));
+        auto* panel = window.findChild<TPanel*>(QStringLiteral("MessagePanel"));
         QCOMPARE(panel->geometry(), QRect(0, 364, 632, 50));
         QCOMPARE(panel->font().pixelSize(), 32);
         QVERIFY(panel->font().italic() && panel->font().underline());
@@ -140,12 +140,13 @@ private slots:
                 ? part->cursor().pixmap().toImage()
                 : QImage();
         };
-        const QImage pointing = hand(window.findChild<QPushButton*>(QStringLiteral("OkBtn")));
+        const QImage pointing
+            = hand(window.findChild<QPushButton*>(QStringLiteral("ActionButton")));
         const QImage closed = hand(window.centralWidget());
         QVERIFY(!pointing.isNull() && !closed.isNull());
         QVERIFY(pointing != closed);
         QCOMPARE(hand(window.Cards(17)), pointing);
-        QCOMPARE(window.findChild<TPanel*>(QStringLiteral("MsgPanel"))->cursor().shape(),
+        QCOMPARE(window.findChild<TPanel*>(QStringLiteral("MessagePanel"))->cursor().shape(),
             Qt::ArrowCursor);
         QCOMPARE(window.menuBar()->cursor().shape(), Qt::ArrowCursor);
     }
@@ -156,35 +157,35 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("shortcut");
         QTest::addColumn<int>("tag");
-        QTest::newRow("StartMI") << "StartMI"
-                                 << "Новая игра"
-                                 << "F5" << 0;
-        QTest::newRow("SbrosMI") << "SbrosMI"
-                                 << "Сброшенные..."
-                                 << "F2" << 0;
-        QTest::newRow("ExitMI") << "ExitMI"
-                                << "Выход"
-                                << "Esc" << 0;
-        QTest::newRow("SndMI") << "SndMI"
-                               << "Звук"
-                               << "" << 0;
-        QTest::newRow("AnimatMI") << "AnimatMI"
-                                  << "Анимация"
-                                  << "" << 0;
-        QTest::newRow("ColorDesk") << "ColorDesk"
-                                   << "Цветной стол"
-                                   << "" << 0;
+        QTest::newRow("NewGameAction") << "NewGameAction"
+                                       << "Новая игра"
+                                       << "F5" << 0;
+        QTest::newRow("DiscardsAction") << "DiscardsAction"
+                                        << "Сброшенные..."
+                                        << "F2" << 0;
+        QTest::newRow("ExitAction") << "ExitAction"
+                                    << "Выход"
+                                    << "Esc" << 0;
+        QTest::newRow("SoundAction") << "SoundAction"
+                                     << "Звук"
+                                     << "" << 0;
+        QTest::newRow("AnimationAction") << "AnimationAction"
+                                         << "Анимация"
+                                         << "" << 0;
+        QTest::newRow("ClothAction") << "ClothAction"
+                                     << "Цветной стол"
+                                     << "" << 0;
         for (int i = 1; i <= 5; ++i) {
-            const QString name = QStringLiteral("K%1MI").arg(i);
+            const QString name = QStringLiteral("Design%1Action").arg(i);
             QTest::newRow(qPrintable(name))
                 << name << QStringLiteral("Колода № %1").arg(i) << "" << i;
         }
-        QTest::newRow("RandMI") << "RandMI"
-                                << "Случайный выбор"
-                                << "" << 0;
-        QTest::newRow("AboutMI") << "AboutMI"
-                                 << "О программе..."
-                                 << "" << 0;
+        QTest::newRow("RandomDesignAction") << "RandomDesignAction"
+                                            << "Случайный выбор"
+                                            << "" << 0;
+        QTest::newRow("AboutAction") << "AboutAction"
+                                     << "О программе..."
+                                     << "" << 0;
     }
     void menu()
     {
@@ -218,8 +219,8 @@ private slots:
             QStringList {
                 QStringLiteral("Тальвеи ver.2: Не найден рисунок фона - файл \"Desk.bmp\"") });
         TMainFrm& window = fixture.window();
-        QVERIFY(window.findChild<QAction*>(QStringLiteral("ColorDesk"))->isChecked());
-        window.StartMIClick();
+        QVERIFY(window.findChild<QAction*>(QStringLiteral("ClothAction"))->isChecked());
+        window.StartNewGame();
         const QImage& table = window.TableBitmap();
         QCOMPARE(table.pixel(0, 0), kGreen);
         QCOMPARE(table.pixel(631, 363), kGreen);

@@ -18,7 +18,7 @@ class ToolTipTest : public QObject
     // window, so that the computer answers as in a game.
     void PlayFrom(const TPosition& p, TCardNo card)
     {
-        m_fixture->Position(p, TStage::stPlayerAttacks);
+        m_fixture->Position(p, TStage::PlayerAttacks);
         window().Cards(card)->click();
         window().Cards(card)->click();
         QCOMPARE(window().State().TableCards[1], card);
@@ -82,7 +82,7 @@ private slots:
     void unbeatenCard()
     {
         PlayFrom({ .player = { 36, 30 }, .computer = { 9, 1 }, .deck = { 20, 21 } }, 36);
-        QCOMPARE(window().Stage(), TStage::stComputerTakes);
+        QCOMPARE(window().Stage(), TStage::ComputerTakes);
         QCOMPARE(TipAt(table(), QPoint(15, 150)), QStringLiteral("туз червей не побит"));
     }
 
@@ -90,7 +90,7 @@ private slots:
     void titleHasNoTips()
     {
         QCOMPARE(TipAt(table(), QPoint(495, 60)), QString());
-        QCOMPARE(TipAt(window().findChild<QWidget*>(QStringLiteral("MsgPanel")), QPoint(5, 5)),
+        QCOMPARE(TipAt(window().findChild<QWidget*>(QStringLiteral("MessagePanel")), QPoint(5, 5)),
             QStringLiteral("Игра не идёт: «Старт» или F5 начинает новую"));
     }
 

@@ -13,7 +13,7 @@ namespace {
 
 // How a step is chosen: mostly clicks, enough of them on the hand and the action button that
 // games reach their end, and now and then a key or a menu command.
-enum class TKind { Anywhere, AnywhereTwice, Card, CardTwice, OkBtn, Key, MenuItem, Panel };
+enum class TKind { Anywhere, AnywhereTwice, Card, CardTwice, ActionButton, Key, MenuItem, Panel };
 struct TWeighted
 {
     TKind kind;
@@ -24,7 +24,7 @@ constexpr TWeighted kKinds[] = {
     { TKind::AnywhereTwice, 8 },
     { TKind::Card, 28 },
     { TKind::CardTwice, 14 },
-    { TKind::OkBtn, 18 },
+    { TKind::ActionButton, 18 },
     { TKind::Key, 5 },
     { TKind::MenuItem, 4 },
     { TKind::Panel, 1 },
@@ -99,8 +99,8 @@ QString TMonkey::Step()
     case TKind::CardTwice:
         what = ClickCard(kind == TKind::CardTwice);
         break;
-    case TKind::OkBtn:
-        what = ClickWidget("OkBtn", Below(4) == 0);
+    case TKind::ActionButton:
+        what = ClickWidget("ActionButton", Below(4) == 0);
         break;
     case TKind::Key:
         what = PressKey();
@@ -109,7 +109,7 @@ QString TMonkey::Step()
         what = TriggerMenuItem();
         break;
     case TKind::Panel:
-        what = ClickWidget("MsgPanel", true);
+        what = ClickWidget("MessagePanel", true);
         break;
     }
     // "Выход" and Esc close the window; the user starts the program again and finds the game as

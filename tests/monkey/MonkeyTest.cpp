@@ -96,7 +96,7 @@ private slots:
             if (log.size() > kLogLength)
                 log.pop_front();
             const bool ended
-                = (stageBefore != TStage::stIdle && window.Game().Stage() == TStage::stIdle)
+                = (stageBefore != TStage::Idle && window.Game().Stage() == TStage::Idle)
                 || window.State().Wins + window.State().Losses != scoreBefore;
             // A drawn game that ends on the first click of a double-click on the action button
             // and restarts on the second leaves neither the stage nor the score changed; the

@@ -54,17 +54,17 @@ QString StageDisagreement(TMainFrm& window)
 {
     const TGame& game = window.Game();
     const int stage = int(game.Stage());
-    const auto* ok = window.findChild<QPushButton*>(QStringLiteral("OkBtn"));
+    const auto* ok = window.findChild<QPushButton*>(QStringLiteral("ActionButton"));
     const int mirrored = ok->property("Tag").toInt();
     if (mirrored != stage)
         return QStringLiteral("the button is at stage %1, the game at %2").arg(mirrored).arg(stage);
-    const auto* panel = window.findChild<TPanel*>(QStringLiteral("MsgPanel"));
+    const auto* panel = window.findChild<TPanel*>(QStringLiteral("MessagePanel"));
     const TStageLook& look = kStageLooks[stage];
     if (ok->text() != QString::fromUtf8(look.button))
         return QStringLiteral("the button reads \"%1\" at stage %2").arg(ok->text()).arg(stage);
     if (panel->text() != QString::fromUtf8(look.panel))
         return QStringLiteral("the panel reads \"%1\" at stage %2").arg(panel->text()).arg(stage);
-    if (ok->isHidden() == game.OkBtnVisible())
+    if (ok->isHidden() == game.ActionButtonVisible())
         return QStringLiteral("the button is %1 at stage %2")
             .arg(ok->isHidden() ? "hidden" : "shown")
             .arg(stage);

@@ -37,7 +37,7 @@ std::vector<TTableCard> Laid(std::initializer_list<int> cards)
 
 } // namespace
 
-class SpeechTest : public QObject
+class GameTextsTest : public QObject
 {
     Q_OBJECT
 
@@ -198,10 +198,10 @@ private slots:
         TCardSet cards;
         cards.add(27);
         cards.add(1);
-        QCOMPARE(
-            GameTexts::discards(cards), QStringLiteral("В сбросе 2 карты: шестёрка бубен, дама пик."));
+        QCOMPARE(GameTexts::discards(cards),
+            QStringLiteral("В сбросе 2 карты: шестёрка бубен, дама пик."));
     }
 };
 
-QTEST_APPLESS_MAIN(SpeechTest)
-#include "SpeechTest.moc"
+QTEST_APPLESS_MAIN(GameTextsTest)
+#include "GameTextsTest.moc"

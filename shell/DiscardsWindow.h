@@ -9,7 +9,7 @@
 #include <memory>
 
 namespace Ui {
-class TSbrosFrm;
+class TDiscardsWindow;
 }
 
 // The discarded-cards window: every card beaten off the table in the current game, in one
@@ -17,10 +17,10 @@ class TSbrosFrm;
 // opens; the window is created for each opening and freed when it closes. The main window's
 // command is one call:
 //
-//     TSbrosFrm::ShowModalFor(Discards, this, [this] { ClickSound(); });
+//     TDiscardsWindow::ShowModalFor(Discards, this, [this] { ClickSound(); });
 //
 // The cards are drawn in the current design (CardsUnit.h).
-class TSbrosFrm : public ModalToolWindow
+class TDiscardsWindow : public ModalToolWindow
 {
     Q_OBJECT
 public:
@@ -29,8 +29,8 @@ public:
     static void ShowModalFor(
         TCardSet Discards, QWidget* parent, const std::function<void()>& ClickSound);
 
-    explicit TSbrosFrm(QWidget* parent = nullptr);
-    ~TSbrosFrm() override;
+    explicit TDiscardsWindow(QWidget* parent = nullptr);
+    ~TDiscardsWindow() override;
 
     // Makes the window 80 + 15 pixels per discarded card wide and paints the row into its picture.
     void ShowDiscards(TCardSet Discards);
@@ -42,8 +42,8 @@ private:
     void FormClick();
     void PaintDiscards();
 
-    std::unique_ptr<Ui::TSbrosFrm> ui;
+    std::unique_ptr<Ui::TDiscardsWindow> ui;
     // At the window's device pixel ratio, so that the cards are as fine as the screen.
-    QImage SbrosBitmap;
+    QImage DiscardsBitmap;
     TCardSet m_discards;
 };

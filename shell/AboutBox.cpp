@@ -1,9 +1,10 @@
-#include "AboutWin.h"
+#include "AboutBox.h"
 
 #include "AboutSettings.h"
 #include "AppTitle.h"
 #include "Cursors.h"
-#include "ui_AboutFrm.h"
+#include "GameTexts.h"
+#include "ui_AboutBox.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -52,82 +53,84 @@ void fitText(QLabel* label)
 
 } // namespace
 
-TAboutFrm::TOpenUrl TAboutFrm::desktopOpener()
+TAboutBox::TOpenUrl TAboutBox::desktopOpener()
 {
     // The desktop starts the browser on its own; it only says whether it found one to start.
     return [](const QUrl& url) { return QDesktopServices::openUrl(url); };
 }
 
-void TAboutFrm::ShowModalFor(
+void TAboutBox::ShowModalFor(
     const QImage& BackBitmap, QWidget* parent, const std::function<void()>& ClickSound)
 {
-    const auto box = std::make_unique<TAboutFrm>(BackBitmap, desktopOpener(), parent);
+    const auto box = std::make_unique<TAboutBox>(BackBitmap, desktopOpener(), parent);
     ClickSound();
     box->exec();
     ClickSound();
 }
 
-TAboutFrm::TAboutFrm(const QImage& BackBitmap, TOpenUrl OpenUrl, QWidget* parent)
+TAboutBox::TAboutBox(const QImage& BackBitmap, TOpenUrl OpenUrl, QWidget* parent)
     : ModalToolWindow(parent)
-    , ui(std::make_unique<Ui::TAboutFrm>())
+    , ui(std::make_unique<Ui::TAboutBox>())
     , m_back(BackBitmap)
     , m_openUrl(std::move(OpenUrl))
 {
     ui->setupUi(this);
     setFixedSize(size());
-    ui->Label3->setText(QString::fromUtf8(AboutSettings::AuthorLine));
-    ui->Label4->setText(QString::fromUtf8(AboutSettings::PlaceAndYearLine));
-    ui->Edit1->setText(QString::fromUtf8(AboutSettings::ContactEmail));
-    ui->Edit2->setText(QString::fromUtf8(AboutSettings::WebAddress));
-    ui->Edit1->setCursorPosition(0);
-    ui->Edit2->setCursorPosition(0);
+    ui->TitleLabel->setText(GameTexts::gameTitle());
+    ui->AuthorLabel->setText(QString::fromUtf8(AboutSettings::AuthorLine));
+    ui->PlaceAndYearLabel->setText(QString::fromUtf8(AboutSettings::PlaceAndYearLine));
+    ui->EmailField->setText(QString::fromUtf8(AboutSettings::ContactEmail));
+    ui->WebField->setText(QString::fromUtf8(AboutSettings::WebAddress));
+    ui->EmailField->setCursorPosition(0);
+    ui->WebField->setCursorPosition(0);
     // Each address is read out with the line above it as its name.
-    ui->Label2->setBuddy(ui->Edit1);
-    ui->Label6->setBuddy(ui->Edit2);
+    ui->EmailCaption->setBuddy(ui->EmailField);
+    ui->WebCaption->setBuddy(ui->WebField);
     applyLook();
     // A click on the panel or anything on it goes no further than the panel.
-    ui->Panel2->setAttribute(Qt::WA_NoMousePropagation);
+    ui->ContactPanel->setAttribute(Qt::WA_NoMousePropagation);
 
-    connect(this, &ModalToolWindow::clicked, this, &TAboutFrm::FormClick);
-    connect(ui->SpeedButton1, &QToolButton::clicked, this, &TAboutFrm::SpeedButton1Click);
+    connect(this, &ModalToolWindow::clicked, this, &TAboutBox::FormClick);
+    connect(ui->VisitSiteButton, &QToolButton::clicked, this, &TAboutBox::VisitSite);
 }
 
-TAboutFrm::~TAboutFrm() = default;
+TAboutBox::~TAboutBox() = default;
 
 // Colours, pixel-sized fonts and the hand cursors, which a form file cannot express.
-void TAboutFrm::applyLook()
+void TAboutBox::applyLook()
 {
     setColour(this, QPalette::Window, kGreen);
     setCursor(ScreenCursor(1));
 
-    ui->Label1->setFont(msSansSerif(16));
-    setColour(ui->Label1, QPalette::WindowText, kNavy);
-    for (QLabel* line : { ui->Label3, ui->Label4 }) {
+    ui->TitleLabel->setFont(msSansSerif(16));
+    setColour(ui->TitleLabel, QPalette::WindowText, kNavy);
+    for (QLabel* line : { ui->AuthorLabel, ui->PlaceAndYearLabel }) {
         line->setFont(msSansSerif(13));
         setColour(line, QPalette::WindowText, kWindowText);
     }
 
-    const QColor panelColour = QApplication::palette(ui->Panel2).color(QPalette::Window);
-    setColour(ui->Panel2, QPalette::Window, panelColour);
-    ui->Panel2->setCursor(ScreenCursor(2));
-    for (QLabel* caption : { ui->Label2, ui->Label6 }) {
+    const QColor panelColour = QApplication::palette(ui->ContactPanel).color(QPalette::Window);
+    setColour(ui->ContactPanel, QPalette::Window, panelColour);
+    ui->ContactPanel->setCursor(ScreenCursor(2));
+    for (QLabel* caption : { ui->EmailCaption, ui->WebCaption }) {
         caption->setFont(msSansSerif(13));
         setColour(caption, QPalette::WindowText, kMaroon);
         caption->setCursor(ScreenCursor(2));
     }
-    for (QLineEdit* address : { ui->Edit1, ui->Edit2 }) {
+    for (QLineEdit* address : { ui->EmailField, ui->WebField }) {
         address->setFont(msSansSerif(13));
         setColour(address, QPalette::Base, panelColour);
         setColour(address, QPalette::Text, kBlue);
     }
-    ui->SpeedButton1->setFont(msSansSerif(11, true));
-    setColour(ui->SpeedButton1, QPalette::ButtonText, kBlue);
-    ui->SpeedButton1->setCursor(ScreenCursor(1));
-    for (QLabel* label : { ui->Label1, ui->Label2, ui->Label3, ui->Label4, ui->Label6 })
+    ui->VisitSiteButton->setFont(msSansSerif(11, true));
+    setColour(ui->VisitSiteButton, QPalette::ButtonText, kBlue);
+    ui->VisitSiteButton->setCursor(ScreenCursor(1));
+    for (QLabel* label : { ui->TitleLabel, ui->EmailCaption, ui->AuthorLabel, ui->PlaceAndYearLabel,
+             ui->WebCaption })
         fitText(label);
 }
 
-void TAboutFrm::paintEvent(QPaintEvent*)
+void TAboutBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     // The back is the main window's, as fine as its screen; on a coarser one it is scaled down.
@@ -136,13 +139,13 @@ void TAboutFrm::paintEvent(QPaintEvent*)
     painter.drawImage(kBackPlace, m_back);
 }
 
-void TAboutFrm::FormClick()
+void TAboutBox::FormClick()
 {
     close();
 }
 
 // Without a browser the player still gets the address, in a box of its own to copy it from.
-void TAboutFrm::SpeedButton1Click()
+void TAboutBox::VisitSite()
 {
     const QString address = QString::fromUtf8(AboutSettings::WebAddress);
     if (m_openUrl(QUrl(address)))

@@ -10,7 +10,7 @@
 class QUrl;
 
 namespace Ui {
-class TAboutFrm;
+class TAboutBox;
 }
 
 // The About box: the program's title, the studio's lines (AboutSettings.h), the card back of the
@@ -18,8 +18,8 @@ class TAboutFrm;
 // green area or the three upper lines closes it; the lower panel and everything on it do not.
 // The main window's command is one call:
 //
-//     TAboutFrm::ShowModalFor(BackBitmap, this, [this] { ClickSound(); });
-class TAboutFrm : public ModalToolWindow
+//     TAboutBox::ShowModalFor(BackBitmap, this, [this] { ClickSound(); });
+class TAboutBox : public ModalToolWindow
 {
     Q_OBJECT
 public:
@@ -34,9 +34,9 @@ public:
     static void ShowModalFor(
         const QImage& BackBitmap, QWidget* parent, const std::function<void()>& ClickSound);
 
-    TAboutFrm(
+    TAboutBox(
         const QImage& BackBitmap, TOpenUrl OpenUrl = desktopOpener(), QWidget* parent = nullptr);
-    ~TAboutFrm() override;
+    ~TAboutBox() override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -44,9 +44,9 @@ protected:
 private:
     void applyLook();
     void FormClick();
-    void SpeedButton1Click();
+    void VisitSite();
 
-    std::unique_ptr<Ui::TAboutFrm> ui;
+    std::unique_ptr<Ui::TAboutBox> ui;
     QImage m_back;
     TOpenUrl m_openUrl;
 };

@@ -1,9 +1,9 @@
-#include "SbrosWin.h"
+#include "DiscardsWindow.h"
 
 #include "CardsUnit.h"
 #include "Cursors.h"
 #include "GameTexts.h"
-#include "ui_SbrosFrm.h"
+#include "ui_DiscardsWindow.h"
 
 #include <QPainter>
 
@@ -19,29 +19,29 @@ const QColor kGreen(0, 128, 0);
 
 } // namespace
 
-void TSbrosFrm::ShowModalFor(
+void TDiscardsWindow::ShowModalFor(
     TCardSet Discards, QWidget* parent, const std::function<void()>& ClickSound)
 {
-    const auto window = std::make_unique<TSbrosFrm>(parent);
+    const auto window = std::make_unique<TDiscardsWindow>(parent);
     window->ShowDiscards(Discards);
     ClickSound();
     window->exec();
     ClickSound();
 }
 
-TSbrosFrm::TSbrosFrm(QWidget* parent)
+TDiscardsWindow::TDiscardsWindow(QWidget* parent)
     : ModalToolWindow(parent)
-    , ui(std::make_unique<Ui::TSbrosFrm>())
+    , ui(std::make_unique<Ui::TDiscardsWindow>())
 {
     ui->setupUi(this);
     setFixedSize(size());
     setCursor(ScreenCursor(1));
-    connect(this, &ModalToolWindow::clicked, this, &TSbrosFrm::FormClick);
+    connect(this, &ModalToolWindow::clicked, this, &TDiscardsWindow::FormClick);
 }
 
-TSbrosFrm::~TSbrosFrm() = default;
+TDiscardsWindow::~TDiscardsWindow() = default;
 
-void TSbrosFrm::ShowDiscards(TCardSet Discards)
+void TDiscardsWindow::ShowDiscards(TCardSet Discards)
 {
     setFixedSize(kBaseWidth + kCardStep * Discards.count(), kClientHeight);
     m_discards = Discards;
@@ -50,13 +50,13 @@ void TSbrosFrm::ShowDiscards(TCardSet Discards)
     setAccessibleDescription(GameTexts::discards(Discards));
 }
 
-void TSbrosFrm::PaintDiscards()
+void TDiscardsWindow::PaintDiscards()
 {
     const qreal ratio = devicePixelRatioF();
-    SbrosBitmap = QImage(size() * ratio, QImage::Format_RGB32);
-    SbrosBitmap.setDevicePixelRatio(ratio);
-    SbrosBitmap.fill(kGreen);
-    QPainter canvas(&SbrosBitmap);
+    DiscardsBitmap = QImage(size() * ratio, QImage::Format_RGB32);
+    DiscardsBitmap.setDevicePixelRatio(ratio);
+    DiscardsBitmap.fill(kGreen);
+    QPainter canvas(&DiscardsBitmap);
     int x = kFirstCardX;
     for (TCardNo card : m_discards) {
         DrawCard(x, kCardY, card, canvas);
@@ -64,15 +64,15 @@ void TSbrosFrm::PaintDiscards()
     }
 }
 
-void TSbrosFrm::paintEvent(QPaintEvent*)
+void TDiscardsWindow::paintEvent(QPaintEvent*)
 {
     // Shown on a screen of another ratio than it was made for, the row is made again.
-    if (SbrosBitmap.devicePixelRatio() != devicePixelRatioF())
+    if (DiscardsBitmap.devicePixelRatio() != devicePixelRatioF())
         PaintDiscards();
-    QPainter(this).drawImage(0, 0, SbrosBitmap);
+    QPainter(this).drawImage(0, 0, DiscardsBitmap);
 }
 
-void TSbrosFrm::FormClick()
+void TDiscardsWindow::FormClick()
 {
     close();
 }

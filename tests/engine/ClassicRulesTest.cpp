@@ -17,9 +17,9 @@ TEST_F(EngineTest, TheLeadIsTheLowestPlainCardElseTheLowestTrump)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lead);
-        Start({ .player = { 35, 34 }, .computer = c.computer, .deck = { 36 } }, TStage::stIdle);
+        Start({ .player = { 35, 34 }, .computer = c.computer, .deck = { 36 } }, TStage::Idle);
         game.ComputerAttack();
-        EXPECT_EQ(game.Stage(), TStage::stPlayerDefends);
+        EXPECT_EQ(game.Stage(), TStage::PlayerDefends);
         EXPECT_EQ(Table(), std::vector<int> { c.lead });
         // The stage is set before the card is laid.
         EXPECT_EQ(observer.Events,
@@ -45,16 +45,16 @@ TEST_F(EngineTest, TheAttackGoesOnWithPlainCardsOfRanksOnTheTable)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Start({ .player = { 35, 34 }, .computer = c.computer, .table = { 1, 5 }, .deck = { 36 } },
-            TStage::stIdle);
-        game.SetStage(TStage::stPlayerDefends);
+            TStage::Idle);
+        game.SetStage(TStage::PlayerDefends);
         game.ComputerAttack();
         if (c.next) {
             EXPECT_EQ(Table(), (std::vector<int> { 1, 5, c.next }));
-            EXPECT_EQ(game.Stage(), TStage::stPlayerDefends);
+            EXPECT_EQ(game.Stage(), TStage::PlayerDefends);
         } else { // the attack is over: table discarded, the player attacks
             EXPECT_EQ(s().TableCount, 0);
             EXPECT_TRUE(s().Discards.contains(1) && s().Discards.contains(5));
-            EXPECT_EQ(game.Stage(), TStage::stPlayerAttacks);
+            EXPECT_EQ(game.Stage(), TStage::PlayerAttacks);
         }
         EXPECT_TRUE(game.isConsistent());
     }
@@ -66,9 +66,9 @@ TEST_F(EngineTest, BeatingTheLastCardWithTheLastCardEndsTheAttack)
               .computer = { 2, 3, 6 },
               .table = { 1 },
               .deck = { 36, 35, 34, 33, 32, 31, 30 } },
-        TStage::stPlayerDefends);
+        TStage::PlayerDefends);
     ASSERT_TRUE(game.PlayCard(5));
-    EXPECT_EQ(game.Stage(), TStage::stPlayerAttacks);
+    EXPECT_EQ(game.Stage(), TStage::PlayerAttacks);
     EXPECT_TRUE(s().ComputerHand.contains(2) && s().ComputerHand.contains(3));
     EXPECT_TRUE(s().Discards.contains(1) && s().Discards.contains(5));
 }
@@ -94,14 +94,14 @@ TEST_F(EngineTest, TheComputersBeatingCard)
                   .computer = c.computer,
                   .deck = { 36 },
                   .attacksLeft = int(c.computer.size()) },
-            TStage::stPlayerAttacks);
+            TStage::PlayerAttacks);
         ASSERT_TRUE(game.PlayCard(c.laid));
         if (c.beat) {
             EXPECT_EQ(Table(), (std::vector<int> { c.laid, c.beat }));
-            EXPECT_EQ(game.Stage(), TStage::stPlayerAttacks);
+            EXPECT_EQ(game.Stage(), TStage::PlayerAttacks);
         } else {
             EXPECT_EQ(Table(), std::vector<int> { c.laid });
-            EXPECT_EQ(game.Stage(), TStage::stComputerTakes);
+            EXPECT_EQ(game.Stage(), TStage::ComputerTakes);
             EXPECT_EQ(CountOf("redraw"), 1); // only the player's own card repainted the table
         }
     }
@@ -114,11 +114,11 @@ TEST_F(EngineTest, WhileTakingTheComputerOnlyCountsTheCards)
               .table = { 20 },
               .deck = { 36 },
               .attacksLeft = 2 },
-        TStage::stComputerTakes);
+        TStage::ComputerTakes);
     ASSERT_TRUE(game.PlayCard(19));
     EXPECT_EQ(Table(), (std::vector<int> { 20, 19 }));
     EXPECT_EQ(Cards(s().ComputerHand), (std::vector<int> { 12, 33 }));
-    EXPECT_EQ(game.Stage(), TStage::stComputerTakes);
+    EXPECT_EQ(game.Stage(), TStage::ComputerTakes);
     EXPECT_EQ(s().AttacksLeft, 1);
 }
 
@@ -144,8 +144,8 @@ TEST_F(EngineTest, ThrowInWhenThePlayerTakes)
                   .computer = { 2, 3, 4, 6, 10, 14 },
                   .table = { 1, 9, 5 },
                   .deck = { 36, 32, 28, 24, 20, 16, 12, 8 } },
-            TStage::stPlayerDefends);
-        game.OkBtnClick();
+            TStage::PlayerDefends);
+        game.PressActionButton();
         for (int t : { 1, 9, 5 })
             EXPECT_TRUE(s().PlayerHand.contains(t)) << t;
         for (int t : c.thrownIn)
@@ -157,7 +157,7 @@ TEST_F(EngineTest, ThrowInWhenThePlayerTakes)
         // The computer draws first: the top card of the deck, 8, is its own if it needs one.
         EXPECT_EQ(s().ComputerHand.contains(8), c.computerRefills);
         EXPECT_NE(s().PlayerHand.contains(8), c.computerRefills);
-        EXPECT_EQ(game.Stage(), TStage::stPlayerDefends);
+        EXPECT_EQ(game.Stage(), TStage::PlayerDefends);
         EXPECT_TRUE(game.isConsistent());
     }
 }
@@ -165,9 +165,9 @@ TEST_F(EngineTest, ThrowInWhenThePlayerTakes)
 TEST_F(EngineTest, ThrowingInItsLastCardWithAnEmptyDeckWinsForTheComputer)
 {
     Start({ .player = { 35, 34, 31 }, .computer = { 2 }, .table = { 1, 9, 5 } },
-        TStage::stPlayerDefends);
-    game.OkBtnClick();
-    EXPECT_EQ(game.Stage(), TStage::stIdle);
+        TStage::PlayerDefends);
+    game.PressActionButton();
+    EXPECT_EQ(game.Stage(), TStage::Idle);
     EXPECT_EQ(s().Losses, 1);
     EXPECT_EQ(s().PlayerCount, 7);
     EXPECT_EQ(CountOf("banner Проигрыш!!!"), 1);
