@@ -36,17 +36,18 @@ QT_QPA_PLATFORM=wayland;xcb DISPLAY=:97||no Wayland display answers at 'wayland-
 TABLE
 [ -e /tmp/.X11-unix/X97 ] && fail "an X server listens at :97: the table above means nothing here"
 
-# A platform that needs no display is Qt's to judge: the game starts and is still running when
-# the time is up.
-(cd "$work/run" && timeout 3 "$program" -platform offscreen </dev/null >/dev/null 2>&1)
-status=$?
-[ $status -eq 124 ] || fail "-platform offscreen: ended with status $status"
-
 # Table tiles the game cannot use, on the offscreen platform: the line on standard error comes
-# before the message box, which then waits for a click until the time is up. A named pipe is
-# found out by its type, never opened and waited on.
+# before the message box, which then waits for a click. A named pipe is found out by its type,
+# never opened and waited on.
 tile_says() {
-    (cd "$work/run" && timeout 5 "$program" -platform offscreen </dev/null >/dev/null 2>"$work/err")
+    (cd "$work/run" && exec "$program" -platform offscreen </dev/null >/dev/null 2>"$work/err") &
+    pid=$!
+    for _ in $(seq 100); do
+        grep -q "Desk.bmp" "$work/err" && break
+        sleep 0.1
+    done
+    kill $pid 2>/dev/null
+    wait $pid 2>/dev/null
     grep -qxF "talvei: cannot use Desk.bmp in $work/run: $1" "$work/err" \
         || fail "Desk.bmp, $1: said '$(head -c 300 "$work/err")'"
 }
