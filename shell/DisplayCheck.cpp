@@ -46,8 +46,35 @@ template <typename Function> Function* Symbol(const char* library, const char* n
     return handle ? reinterpret_cast<Function*>(dlsym(handle, name)) : nullptr;
 }
 
+} // namespace
+
+TDisplayCheck::TDisplayCheck(
+    const std::optional<std::string>& platform, const std::optional<std::string>& display)
+{
+    std::string why;
+    for (const std::string& name : PlatformsToTry(platform)) {
+        std::optional<std::string> problem;
+        if (name == "xcb")
+            problem = x11Problem(display);
+        else if (name.starts_with("wayland"))
+            problem = waylandProblem();
+        if (!problem)
+            return;
+        why += (why.empty() ? "" : "; ") + *problem;
+    }
+    // With no platform named at all, Qt's own message says so.
+    if (!why.empty())
+        m_problem = why;
+}
+
+TDisplayCheck::~TDisplayCheck()
+{
+    if (m_connection)
+        m_disconnect(m_connection);
+}
+
 // Nothing when an X server answers at the display, else why not.
-std::optional<std::string> X11Problem(const std::optional<std::string>& display)
+std::optional<std::string> TDisplayCheck::x11Problem(const std::optional<std::string>& display)
 {
     const std::optional<std::string> name = display ? display : Environment("DISPLAY");
     if (!name)
@@ -61,15 +88,17 @@ std::optional<std::string> X11Problem(const std::optional<std::string>& display)
     if (!connect || !hasError || !disconnect)
         return std::nullopt;
     void* connection = connect(name->c_str(), nullptr);
-    const bool failed = hasError(connection) != 0;
-    disconnect(connection);
-    if (failed)
+    if (hasError(connection) != 0) {
+        disconnect(connection);
         return "no X display answers at '" + *name + "'";
+    }
+    m_connection = connection;
+    m_disconnect = disconnect;
     return std::nullopt;
 }
 
 // Nothing when a Wayland compositor answers, else why not.
-std::optional<std::string> WaylandProblem()
+std::optional<std::string> TDisplayCheck::waylandProblem()
 {
     // A socket handed over by the compositor can be connected only once: it is Qt's.
     if (Environment("WAYLAND_SOCKET"))
@@ -81,31 +110,11 @@ std::optional<std::string> WaylandProblem()
     if (!connect || !disconnect)
         return std::nullopt;
     // As Qt connects: WAYLAND_DISPLAY, or wayland-0 when it is not set.
-    if (void* connection = connect(nullptr)) {
-        disconnect(connection);
-        return std::nullopt;
-    }
-    return "no Wayland display answers at '" + Environment("WAYLAND_DISPLAY").value_or("wayland-0")
-        + "'";
-}
-
-} // namespace
-
-std::optional<std::string> MissingDisplay(
-    const std::optional<std::string>& platform, const std::optional<std::string>& display)
-{
-    std::string why;
-    for (const std::string& name : PlatformsToTry(platform)) {
-        std::optional<std::string> problem;
-        if (name == "xcb")
-            problem = X11Problem(display);
-        else if (name.starts_with("wayland"))
-            problem = WaylandProblem();
-        if (!problem)
-            return std::nullopt;
-        why += (why.empty() ? "" : "; ") + *problem;
-    }
-    if (why.empty())
-        return std::nullopt; // no platform named at all: Qt's own message says so
-    return why;
+    void* connection = connect(nullptr);
+    if (!connection)
+        return "no Wayland display answers at '"
+            + Environment("WAYLAND_DISPLAY").value_or("wayland-0") + "'";
+    m_connection = connection;
+    m_disconnect = disconnect;
+    return std::nullopt;
 }

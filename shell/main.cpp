@@ -97,10 +97,16 @@ static std::optional<std::string> OptionValue(const QCommandLineParser& parser, 
     return parser.value(option).toStdString();
 }
 
+// What Qt is told about the display to open, which the display check must know too.
+struct TDisplayOptions
+{
+    std::optional<std::string> platform;
+    std::optional<std::string> display;
+};
+
 // --help, --version and a wrong command line are answered before QApplication looks for a
-// display, so that they work where there is none; only a core application exists meanwhile. So
-// is a missing display, which Qt would answer by aborting.
-static std::optional<int> ReadCommandLine(int& argc, char* argv[])
+// display, so that they work where there is none; only a core application exists meanwhile.
+static std::optional<int> ReadCommandLine(int& argc, char* argv[], TDisplayOptions& display)
 {
     QCoreApplication core(argc, argv);
     QCoreApplication::setApplicationVersion(QStringLiteral(TALVEI_VERSION));
@@ -123,11 +129,7 @@ static std::optional<int> ReadCommandLine(int& argc, char* argv[])
         return Refuse(QStringLiteral("unexpected argument ")
             + QString::fromStdString(
                 CommandLine::Quote(parser.positionalArguments().first().toStdString())));
-    if (const std::optional<std::string> why
-        = MissingDisplay(OptionValue(parser, "platform"), OptionValue(parser, "display"))) {
-        std::fprintf(stderr, "talvei: cannot open the display (%s)\n", why->c_str());
-        return 1;
-    }
+    display = { OptionValue(parser, "platform"), OptionValue(parser, "display") };
     return std::nullopt;
 }
 
@@ -150,9 +152,17 @@ static void HoldClosedStandardDescriptors()
 int main(int argc, char* argv[])
 {
     HoldClosedStandardDescriptors();
-    if (const std::optional<int> status = ReadCommandLine(argc, argv))
+    TDisplayOptions display;
+    if (const std::optional<int> status = ReadCommandLine(argc, argv, display))
         return *status;
+    // Without a display Qt would abort; the check's connection is let go once Qt has its own.
+    auto check = std::make_optional<TDisplayCheck>(display.platform, display.display);
+    if (check->problem()) {
+        std::fprintf(stderr, "talvei: cannot open the display (%s)\n", check->problem()->c_str());
+        return 1;
+    }
     QApplication app(argc, argv);
+    check.reset();
     // The application name, not the display name: the latter would be appended to every caption.
     QApplication::setApplicationName(QString::fromUtf8(kAppTitle));
     // The dock matches the window to its menu entry by this name (the app id on Wayland) and by
