@@ -102,6 +102,13 @@ void TQtCuePlayer::Play(const QString& file, TCueMode mode)
     if (!wav.isPlayable() || wav.dataBytes() > kLargestDataBytes) {
         if (!QFileInfo::exists(path))
             reportMissing(path);
+        else if (!wav.isPlayable())
+            reportUnplayable(path, wav.problem());
+        else
+            reportUnplayable(path,
+                QStringLiteral("%1 MB of sound, over the %2 MB a cue may take")
+                    .arg(wav.dataBytes() >> 20)
+                    .arg(kLargestDataBytes >> 20));
         m_platform.beep();
         return;
     }
@@ -126,6 +133,17 @@ void TQtCuePlayer::reportMissing(const QString& path)
             .arg(QDir::toNativeSeparators(path)));
 }
 
+// A damaged file gets the beep in its place, as a missing one does, and one line that says what is
+// wrong with it, so that whoever replaced it knows why it is not heard.
+void TQtCuePlayer::reportUnplayable(const QString& path, const QString& problem)
+{
+    if (m_unplayableReported.contains(path))
+        return;
+    m_unplayableReported.insert(path);
+    m_platform.report(QStringLiteral("talvei: cannot play the sound file %1: %2")
+                          .arg(QDir::toNativeSeparators(path), problem));
+}
+
 void TQtCuePlayer::stopCurrent()
 {
     if (m_wait)
@@ -141,8 +159,9 @@ void TQtCuePlayer::startEffect(const QString& path)
     QSoundEffect* effect = new QSoundEffect(this);
     m_effect = effect;
     // Qt's own decoder may still refuse a file whose header looked right.
-    connect(effect, &QSoundEffect::statusChanged, this, [this, effect] {
+    connect(effect, &QSoundEffect::statusChanged, this, [this, effect, path] {
         if (effect->status() == QSoundEffect::Error) {
+            reportUnplayable(path, QStringLiteral("Qt Multimedia cannot play it"));
             m_platform.beep();
             if (m_wait)
                 m_wait->quit();

@@ -3,6 +3,7 @@
 #include "CuePlayer.h"
 
 #include <QObject>
+#include <QSet>
 
 #include <functional>
 
@@ -53,9 +54,11 @@ private:
     void startEffect(const QString& path);
     void waitForEnd(qint64 durationMs);
     void reportMissing(const QString& path);
+    void reportUnplayable(const QString& path, const QString& problem);
 
     Platform m_platform;
     bool m_missingReported = false; // a missing cue file is reported once a run
+    QSet<QString> m_unplayableReported; // a damaged one once a run for each file
     QSoundEffect* m_effect = nullptr; // child: the last cue, perhaps still playing
     QEventLoop* m_wait = nullptr; // the loop of a synchronous cue in progress
 };

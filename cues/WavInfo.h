@@ -2,8 +2,9 @@
 
 #include <QtGlobal>
 
+#include <QString>
+
 class QIODevice;
-class QString;
 
 // What the header of a WAV file says about its sound, read without loading the samples: enough to
 // decide whether the file can be handed to the audio service at all and how long a cue that waits
@@ -20,6 +21,8 @@ public:
     // A little-endian RIFF/WAVE file with uncompressed 8, 16 or 32-bit integer or 32-bit float
     // samples, and all the sound data its header announces present in the file.
     bool isPlayable() const { return m_playable; }
+    // Why the file is not playable, in a few words ("not PCM (format tag 85)"); empty when it is.
+    const QString& problem() const { return m_problem; }
     // The length of the sound data in bytes and in milliseconds (0 for an unplayable file).
     qint64 dataBytes() const { return m_dataBytes; }
     qint64 durationMs() const;
@@ -29,9 +32,12 @@ public:
     int bitsPerSample() const { return m_bitsPerSample; }
 
 private:
-    bool readFormat(QIODevice& device, quint32 chunkSize);
+    static WavInfo refused(const QString& problem);
+    // Empty when the format is one we play, else why not.
+    QString readFormat(QIODevice& device, quint32 chunkSize);
 
     bool m_playable = false;
+    QString m_problem;
     qint64 m_dataBytes = 0;
     int m_channels = 0;
     int m_sampleRate = 0;

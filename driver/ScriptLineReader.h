@@ -10,16 +10,23 @@
 class TScriptLineReader
 {
 public:
-    enum class TResult { Line, TooLong, End };
+    enum class TResult { Line, TooLong, End, Failed };
 
     TScriptLineReader(std::istream& in, std::size_t limit);
 
     // The next line, without its newline, in `line`. TooLong: the line held more than the limit
     // and has been skipped (`line` is left empty). End: the input is used up. A last line without
-    // a newline is still a line.
+    // a newline is still a line. Failed: the input could not be read (a closed descriptor, a
+    // directory); Error() says why, and every later call fails too.
     TResult Next(std::string& line);
 
+    const std::string& Error() const { return m_error; }
+
 private:
+    TResult Read(std::string& line);
+    TResult Fail(std::string why);
+
     std::istream& m_in;
     std::size_t m_limit;
+    std::string m_error;
 };

@@ -33,12 +33,14 @@ std::uint64_t ParseUnsigned(std::string_view word, std::uint64_t max, const char
     std::uint64_t value = 0;
     const char* end = word.data() + word.size();
     const auto [ptr, ec] = std::from_chars(word.data(), end, value);
-    if (word.empty() || word[0] == '+' || ptr != end || ec != std::errc())
+    // All digits but too many for 64 bits is a number, only out of range.
+    const bool tooLarge = ec == std::errc::result_out_of_range;
+    if (word.empty() || word[0] == '+' || ptr != end || (ec != std::errc() && !tooLarge))
         throw TBadLine { std::string(what) + " must be a whole number, not '" + std::string(word)
             + "'" };
-    if (value > max)
+    if (tooLarge || value > max)
         throw TBadLine { std::string(what) + " " + std::string(word) + " is out of range"
-            + (max == 36 ? " (cards are 1..36)" : "") };
+            + (max == 36 ? " (cards are 1..36)" : " (at most " + std::to_string(max) + ")") };
     return value;
 }
 

@@ -11,6 +11,7 @@
 #include "FontUnits.h"
 #include "GameTexts.h"
 #include "RowLayout.h"
+#include "TileFile.h"
 #include "ui_MainFrm.h"
 
 #include <QActionGroup>
@@ -201,16 +202,22 @@ void TMainFrm::UseFontPixelSizes()
 // table is plain green, and the player is told once.
 void TMainFrm::LoadDesk()
 {
-    const QImage tile(QStringLiteral("Desk.bmp"));
-    if (!tile.isNull() && tile.width() > 0 && tile.height() > 0) {
-        m_picture.SetDeskBitmap(tile);
+    const TTileFile tile(QStringLiteral("Desk.bmp"));
+    if (tile.isUsable()) {
+        m_picture.SetDeskBitmap(tile.image());
         return;
     }
     m_picture.SetDeskBitmap(QImage());
-    // The box names no folder; the line on standard error says where the tile was looked for.
-    qWarning().noquote() << QStringLiteral("talvei: no readable Desk.bmp in %1 (the table tile is "
-                                           "read from the folder the game is started in)")
-                                .arg(QDir::toNativeSeparators(QDir::currentPath()));
+    // The box names no folder and no reason; the line on standard error says where the tile was
+    // looked for and what is wrong with the file found there.
+    const QString folder = QDir::toNativeSeparators(QDir::currentPath());
+    if (tile.isMissing())
+        qWarning().noquote() << QStringLiteral("talvei: no readable Desk.bmp in %1 (the table tile "
+                                               "is read from the folder the game is started in)")
+                                    .arg(folder);
+    else
+        qWarning().noquote()
+            << QStringLiteral("talvei: cannot use Desk.bmp in %1: %2").arg(folder, tile.problem());
     QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(kAppTitle),
         QString::fromUtf8("Не найден рисунок фона - файл \"Desk.bmp\""), QMessageBox::Ok);
     box.exec();

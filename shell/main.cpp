@@ -1,5 +1,7 @@
 #include "AppTitle.h"
+#include "CommandLine.h"
 #include "DeferredCuePlayer.h"
+#include "DisplayCheck.h"
 #include "MainWin.h"
 #include "Mt64Random.h"
 #include "RandomStreams.h"
@@ -8,8 +10,11 @@
 #include <QCommandLineParser>
 #include <QScreen>
 
+#include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
 #include <optional>
+#include <unistd.h>
 
 static QIcon MainIcon()
 {
@@ -29,9 +34,14 @@ static void CentreOnScreen(QWidget& window)
     window.move(screen.center() - QPoint(size.width() / 2, size.height() / 2));
 }
 
-static void Print(std::FILE* stream, const QString& text)
+static constexpr std::string_view kProgram = "talvei";
+
+// Help and version are printed only if they can be; otherwise the exit status says so.
+static int Print(const QString& text, std::string_view what)
 {
-    std::fputs(text.toUtf8().constData(), stream);
+    if (CommandLine::Print(stdout, text.toUtf8().toStdString()))
+        return 0;
+    return CommandLine::CannotWrite(kProgram, what, errno);
 }
 
 // Qt's own options, which QApplication takes out of the command line later; they must pass here.
@@ -64,20 +74,43 @@ static void Describe(QCommandLineParser& parser)
         "-style NAME, ...) are taken too. More in talvei(6)."));
 }
 
-static int Refuse(const QString& program, const QString& message)
+static int Refuse(const QString& message)
 {
-    Print(stderr,
-        QStringLiteral("%1: %2\nTry '%1 --help' for more information.\n").arg(program, message));
-    return 2;
+    return CommandLine::Refuse(kProgram, message.toUtf8().toStdString());
 }
+
+// Qt's message quotes an unknown option whole; a long one is shortened, as every argument is.
+static QString ShortenedError(const QCommandLineParser& parser)
+{
+    QString text = parser.errorText();
+    for (const QString& name : parser.unknownOptionNames()) {
+        const std::string quoted = CommandLine::Quote(name.toStdString());
+        text.replace(QLatin1Char('\'') + name + QLatin1Char('\''), QString::fromStdString(quoted));
+    }
+    return text;
+}
+
+static std::optional<std::string> OptionValue(const QCommandLineParser& parser, const char* name)
+{
+    const QString option = QString::fromLatin1(name);
+    if (!parser.isSet(option))
+        return std::nullopt;
+    return parser.value(option).toStdString();
+}
+
+// What Qt is told about the display to open, which the display check must know too.
+struct TDisplayOptions
+{
+    std::optional<std::string> platform;
+    std::optional<std::string> display;
+};
 
 // --help, --version and a wrong command line are answered before QApplication looks for a
 // display, so that they work where there is none; only a core application exists meanwhile.
-static std::optional<int> ReadCommandLine(int& argc, char* argv[])
+static std::optional<int> ReadCommandLine(int& argc, char* argv[], TDisplayOptions& display)
 {
     QCoreApplication core(argc, argv);
     QCoreApplication::setApplicationVersion(QStringLiteral(TALVEI_VERSION));
-    const QString program = QStringLiteral("talvei");
     QCommandLineParser parser;
     Describe(parser);
     const QCommandLineOption help({ "h", "help", "?" }, QStringLiteral("Show this help and exit."));
@@ -87,26 +120,50 @@ static std::optional<int> ReadCommandLine(int& argc, char* argv[])
     parser.addOption(version);
     AcceptQtOptions(parser);
     if (!parser.parse(QCoreApplication::arguments()))
-        return Refuse(program, parser.errorText());
-    if (parser.isSet(help)) {
-        Print(stdout, parser.helpText());
-        return 0;
-    }
-    if (parser.isSet(version)) {
-        Print(stdout, program + ' ' + QCoreApplication::applicationVersion() + '\n');
-        return 0;
-    }
+        return Refuse(ShortenedError(parser));
+    if (parser.isSet(help))
+        return Print(parser.helpText(), "the help");
+    if (parser.isSet(version))
+        return Print(QStringLiteral("talvei %1\n").arg(QCoreApplication::applicationVersion()),
+            "the version");
     if (!parser.positionalArguments().isEmpty())
-        return Refuse(program,
-            QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first()));
+        return Refuse(QStringLiteral("unexpected argument ")
+            + QString::fromStdString(
+                CommandLine::Quote(parser.positionalArguments().first().toStdString())));
+    display = { OptionValue(parser, "platform"), OptionValue(parser, "display") };
     return std::nullopt;
+}
+
+// A closed standard descriptor would be taken by the next file Qt opens (an event descriptor, a
+// font), and the help or a warning written into that. Each closed one is held by /dev/null opened
+// the wrong way round, so that using it still fails as it would on a closed descriptor.
+static void HoldClosedStandardDescriptors()
+{
+    for (int fd = 0; fd <= 2; ++fd) {
+        if (fcntl(fd, F_GETFD) >= 0 || errno != EBADF)
+            continue;
+        const int held = open("/dev/null", fd == 0 ? O_WRONLY : O_RDONLY);
+        if (held >= 0 && held != fd) {
+            dup2(held, fd);
+            close(held);
+        }
+    }
 }
 
 int main(int argc, char* argv[])
 {
-    if (const std::optional<int> status = ReadCommandLine(argc, argv))
+    HoldClosedStandardDescriptors();
+    TDisplayOptions display;
+    if (const std::optional<int> status = ReadCommandLine(argc, argv, display))
         return *status;
+    // Without a display Qt would abort; the check's connection is let go once Qt has its own.
+    auto check = std::make_optional<TDisplayCheck>(display.platform, display.display);
+    if (check->problem()) {
+        std::fprintf(stderr, "talvei: cannot open the display (%s)\n", check->problem()->c_str());
+        return 1;
+    }
     QApplication app(argc, argv);
+    check.reset();
     // The application name, not the display name: the latter would be appended to every caption.
     QApplication::setApplicationName(QString::fromUtf8(kAppTitle));
     // The dock matches the window to its menu entry by this name (the app id on Wayland) and by

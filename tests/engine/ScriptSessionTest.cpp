@@ -117,6 +117,37 @@ TEST(ScriptSession, BadLinesGetAnErrorAndChangeNothing)
     }
 }
 
+TEST(ScriptSession, NumbersTooLargeForAnyTypeAreOutOfRange)
+{
+    const struct
+    {
+        const char* line;
+        const char* error;
+    } cases[] = {
+        { "play 37", "card 37 is out of range (cards are 1..36)" },
+        { "play 18446744073709551615",
+            "card 18446744073709551615 is out of range (cards are 1..36)" },
+        { "play 99999999999999999999",
+            "card 99999999999999999999 is out of range (cards are 1..36)" },
+        { "new 18446744073709551616",
+            "the seed 18446744073709551616 is out of range (at most 18446744073709551615)" },
+        { "new "
+          "00000000000000000000000000000000000000000000000000000000000000000000000000000000000007",
+            nullptr }, // leading zeros are no size
+        { "play 99999999999999999999x",
+            "card must be a whole number, not '99999999999999999999x'" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        TScriptSession session(1);
+        const std::string answer = session.Execute(c.line);
+        if (c.error)
+            EXPECT_EQ(answer, std::string("{\"error\":\"") + c.error + "\"}");
+        else
+            EXPECT_TRUE(StartsWith(answer, "{\"events\":[")) << answer;
+    }
+}
+
 TEST(ScriptSession, BytesThatAreNotUtf8AreQuotedAsReplacementCharacters)
 {
     // Each broken sequence becomes one U+FFFD, up to the byte that breaks it, which is kept when

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A program's command line, as a user at a terminal meets it: --help and --version answer on
 # standard output and exit 0 without a display and without reading standard input; anything
-# unknown is refused on standard error with exit status 2.
+# unknown is refused on standard error with exit status 2; what cannot be printed is an error.
 #   command_line_test.sh PROGRAM NAME VERSION
 set -uo pipefail
 program=$(readlink -f "$1")
@@ -51,6 +51,26 @@ done <<'TABLE'
 -x|x
 stray|stray
 TABLE
+
+# What cannot be printed is an error: help to a full disk, the version to a closed descriptor.
+timeout 10 "$program" --help <&3 >/dev/full 2>"$err"; status=$?
+[ $status -eq 1 ] || fail "--help to /dev/full: exit status $status, not 1"
+[ "$(cat "$err")" = "$name: cannot write the help: No space left on device" ] \
+    || fail "--help to /dev/full: said '$(cat "$err")'"
+timeout 10 "$program" --version <&3 >&- 2>"$err"; status=$?
+[ $status -eq 1 ] || fail "--version to a closed descriptor: exit status $status, not 1"
+[ "$(cat "$err")" = "$name: cannot write the version: Bad file descriptor" ] \
+    || fail "--version to a closed descriptor: said '$(cat "$err")'"
+
+# An argument of 131,000 bytes is refused, quoted by its first bytes and its length only.
+long=$(head -c 131000 /dev/zero | tr '\0' 'x')
+for arg in "$long" "--$long"; do
+    run "$arg"; status=$?
+    [ $status -eq 2 ] || fail "a long argument: exit status $status, not 2"
+    [ "$(wc -c <"$err")" -lt 400 ] || fail "a long argument: $(wc -c <"$err") bytes on standard error"
+    grep -q "^$name: .*'-*x\{20,\}\.\.\.' ([0-9]* bytes)" "$err" \
+        || fail "a long argument: said '$(head -c 400 "$err")'"
+done
 
 if [ "$name" = talvei ]; then
     # Qt's own options pass the program's parser on to Qt: with one naming a platform that needs

@@ -74,15 +74,20 @@ void QtCuePlayerTest::beepsOnlyForUnplayableFile_data()
 {
     QTest::addColumn<QByteArray>("content"); // "missing" for no file, "folder" for a directory
     QTest::addColumn<bool>("beeps");
+    QTest::addColumn<QString>("problem"); // what the line about a damaged file says
 
     const QByteArray good = silence(100);
-    QTest::newRow("good file") << good << false;
-    QTest::newRow("missing") << QByteArray("missing") << true;
-    QTest::newRow("a folder of that name") << QByteArray("folder") << true;
-    QTest::newRow("empty") << QByteArray() << true;
-    QTest::newRow("cut short") << good.left(good.size() / 2) << true;
-    QTest::newRow("not a WAV") << QByteArray("ID3\x04 an mp3 perhaps") << true;
-    QTest::newRow("sound data over the limit") << QByteArray("huge") << true;
+    QTest::newRow("good file") << good << false << QString();
+    QTest::newRow("missing") << QByteArray("missing") << true << QString();
+    QTest::newRow("a folder of that name")
+        << QByteArray("folder") << true << QStringLiteral("not a regular file");
+    QTest::newRow("empty") << QByteArray() << true << QStringLiteral("empty");
+    QTest::newRow("cut short") << good.left(good.size()
+        / 2) << true << QStringLiteral("cut short: 1600 bytes of sound announced, 778 there");
+    QTest::newRow("not a WAV") << QByteArray("ID3\x04 an mp3 perhaps") << true
+                               << QStringLiteral("not a WAV file");
+    QTest::newRow("sound data over the limit") << QByteArray(
+        "huge") << true << QStringLiteral("64 MB of sound, over the 64 MB a cue may take");
 }
 
 // Writes the cue file a row asks for: its bytes, or no file, a folder, or a file of silence just
@@ -111,6 +116,7 @@ void QtCuePlayerTest::beepsOnlyForUnplayableFile()
 {
     QFETCH(QByteArray, content);
     QFETCH(bool, beeps);
+    QFETCH(QString, problem);
     const QString name = QStringLiteral("%1.wav").arg(QTest::currentDataTag());
     makeCueFile(name, content);
     if (QTest::currentTestFailed())
@@ -122,18 +128,22 @@ void QtCuePlayerTest::beepsOnlyForUnplayableFile()
         TQtCuePlayer player(platform(false));
         player.Play(name, mode);
         QCOMPARE(m_beeps, beeps ? 1 : 0);
-        // Only a file that is not there is reported, once for the whole run, naming where it
-        // was looked for.
+        // A file that is not there is reported once for the whole run, naming where it was
+        // looked for; a damaged one once for itself, naming it and what is wrong with it.
         player.Play(name, mode);
         player.Play(QStringLiteral("another-missing.wav"), mode);
         if (content == "missing") {
             QCOMPARE(m_reports.size(), 1);
             QVERIFY2(m_reports[0].contains(QDir::toNativeSeparators(m_dir.path())),
                 qPrintable(m_reports[0]));
-        } else {
-            QCOMPARE(m_reports.size(), 1); // the other file's
-            QVERIFY(m_reports[0].contains(QStringLiteral("another-missing.wav")));
+            continue;
         }
+        QCOMPARE(m_reports.size(), problem.isEmpty() ? 1 : 2);
+        if (!problem.isEmpty())
+            QCOMPARE(m_reports.takeFirst(),
+                QStringLiteral("talvei: cannot play the sound file %1: %2")
+                    .arg(QDir::toNativeSeparators(m_dir.filePath(name)), problem));
+        QVERIFY(m_reports[0].contains(QStringLiteral("another-missing.wav"))); // the other file's
     }
 }
 

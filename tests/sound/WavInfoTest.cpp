@@ -57,6 +57,7 @@ void WavInfoTest::readsHeader()
 void WavInfoTest::refusesDamagedFile_data()
 {
     QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("problem"); // what the player is told
 
     const QByteArray good = silence(1000);
     const QByteArray fmt16 = chunk("fmt ", fmtPayload({}));
@@ -73,44 +74,65 @@ void WavInfoTest::refusesDamagedFile_data()
     for (int i = 0; i < 1000; ++i)
         manyChunks += chunk("junk", {});
 
-    QTest::newRow("empty") << QByteArray();
-    QTest::newRow("riff tag only") << good.left(4);
-    QTest::newRow("cut in the format") << good.left(30);
-    QTest::newRow("cut before the data header") << good.left(36);
-    QTest::newRow("data cut short") << good.left(good.size() - 100);
+    QTest::newRow("empty") << QByteArray() << QStringLiteral("empty");
+    QTest::newRow("riff tag only") << good.left(4) << QStringLiteral("not a WAV file");
+    QTest::newRow("cut in the format") << good.left(30) << QStringLiteral("format too short");
+    QTest::newRow("cut before the data header") << good.left(36) << QStringLiteral("no sound data");
+    QTest::newRow("cut in the data header")
+        << good.left(40) << QStringLiteral("cut short in a chunk header");
+    QTest::newRow("data cut short")
+        << good.left(good.size() - 100)
+        << QStringLiteral("cut short: 16000 bytes of sound announced, 15900 there");
     QTest::newRow("data claims 4 GiB")
-        << riff({ fmt16, chunk("data", QByteArray(100, '\0'), 0xFFFFFFFF) });
+        << riff({ fmt16, chunk("data", QByteArray(100, '\0'), 0xFFFFFFFF) })
+        << QStringLiteral("cut short: 4294967295 bytes of sound announced, 100 there");
     QTest::newRow("chunk size past the end")
-        << riff({ fmt16, chunk("LIST", "abcd", 0xFFFFFFF0), second });
-    QTest::newRow("big-endian RIFX") << "RIFX" + good.mid(4);
-    QTest::newRow("not a WAVE") << riff({ fmt16, second }, "AVI ");
-    QTest::newRow("random bytes") << garbage;
-    QTest::newRow("random bytes after a RIFF header") << good.left(12) + garbage;
-    QTest::newRow("text") << QByteArray("Click.wav was here\n");
-    QTest::newRow("data before format") << riff({ second, fmt16 });
-    QTest::newRow("no data") << riff({ fmt16 });
-    QTest::newRow("format too short") << riff({ chunk("fmt ", fmtPayload({}).left(14)), second });
-    QTest::newRow("two formats") << riff({ fmt16, fmt16, second });
-    QTest::newRow("a thousand chunks before data") << riff({ fmt16, manyChunks, second });
-    QTest::newRow("no channels") << withFormat({ 1, 0, 8000, 16 });
-    QTest::newRow("no sample rate") << withFormat({ 1, 1, 0, 16 });
-    QTest::newRow("absurd sample rate") << withFormat({ 1, 1, 0xFFFFFFFF, 16 });
-    QTest::newRow("24-bit") << withFormat({ 1, 1, 8000, 24 });
-    QTest::newRow("64-bit float") << withFormat({ 3, 1, 8000, 64 });
-    QTest::newRow("ADPCM") << withFormat({ 2, 1, 8000, 4 });
+        << riff({ fmt16, chunk("LIST", "abcd", 0xFFFFFFF0), second })
+        << QStringLiteral("a chunk runs past the end of the file");
+    QTest::newRow("big-endian RIFX") << "RIFX" + good.mid(4) << QStringLiteral("not a WAV file");
+    QTest::newRow("not a WAVE") << riff({ fmt16, second }, "AVI ")
+                                << QStringLiteral("not a WAV file");
+    QTest::newRow("random bytes") << garbage << QStringLiteral("not a WAV file");
+    QTest::newRow("random bytes after a RIFF header") << good.left(12) + garbage << QString();
+    QTest::newRow("text") << QByteArray("Click.wav was here\n") << QStringLiteral("not a WAV file");
+    QTest::newRow("data before format")
+        << riff({ second, fmt16 }) << QStringLiteral("no format before the sound data");
+    QTest::newRow("no data") << riff({ fmt16 }) << QStringLiteral("no sound data");
+    QTest::newRow("format too short") << riff({ chunk("fmt ", fmtPayload({}).left(14)), second })
+                                      << QStringLiteral("format too short");
+    QTest::newRow("two formats") << riff({ fmt16, fmt16, second }) << QStringLiteral("two formats");
+    QTest::newRow("a thousand chunks before data") << riff(
+        { fmt16, manyChunks, second }) << QStringLiteral("no sound data in the first 64 chunks");
+    QTest::newRow("no channels") << withFormat({ 1, 0, 8000, 16 }) << QStringLiteral("no channels");
+    QTest::newRow("no sample rate")
+        << withFormat({ 1, 1, 0, 16 }) << QStringLiteral("a sample rate of 0 Hz");
+    QTest::newRow("absurd sample rate")
+        << withFormat({ 1, 1, 0xFFFFFFFF, 16 }) << QStringLiteral("a sample rate of 4294967295 Hz");
+    QTest::newRow("24-bit") << withFormat({ 1, 1, 8000, 24 })
+                            << QStringLiteral("24-bit samples are not played");
+    QTest::newRow("64-bit float") << withFormat({ 3, 1, 8000, 64 })
+                                  << QStringLiteral("64-bit samples are not played");
+    QTest::newRow("ADPCM") << withFormat({ 2, 1, 8000, 4 })
+                           << QStringLiteral("not PCM (format tag 2)");
     QByteArray badAlign = withFormat({});
     badAlign[12 + 8 + 12] = 3; // block align 3 for 16-bit mono
-    QTest::newRow("block align disagrees") << badAlign;
+    QTest::newRow("block align disagrees")
+        << badAlign << QStringLiteral("blocks of 3 bytes, not 2");
 }
 
 void WavInfoTest::refusesDamagedFile()
 {
     QFETCH(QByteArray, bytes);
+    QFETCH(QString, problem);
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     const WavInfo info = WavInfo::fromDevice(buffer);
     QVERIFY(!info.isPlayable());
     QCOMPARE(info.durationMs(), qint64(0));
+    // Random bytes may fail anywhere; every refusal says something.
+    QVERIFY(!info.problem().isEmpty());
+    if (!problem.isEmpty())
+        QCOMPARE(info.problem(), problem);
 }
 
 QTEST_GUILESS_MAIN(WavInfoTest)
