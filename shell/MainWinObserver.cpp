@@ -18,7 +18,7 @@ void TMainFrm::RedrawTable()
 {
     FinishDesignLoad();
     m_titleOnTable = false;
-    m_picture.RedrawTable(State(), m_back, m_colorDesk, OuterSize());
+    m_picture.RedrawTable(State(), m_cardPictures, m_colorDesk, OuterSize());
     FormPaint();
     m_narrator.TableRedrawn(State());
     Publish();
@@ -30,7 +30,7 @@ void TMainFrm::LayoutPlayerHand()
 {
     FinishDesignLoad();
     const TGameState& state = State();
-    const int step = RowStep(state.PlayerCount, ui->OkBtn->x());
+    const int step = RowStep(state.PlayerCount, ui->OkBtn->x(), m_cardPictures.Width());
     int x = kRowLeft;
     for (int n = 1; n <= kCardCount; ++n) {
         TCardImg* card = m_cards[size_t(n)];
@@ -89,7 +89,7 @@ void TMainFrm::ShowBanner(std::string_view text)
 void TMainFrm::RevealComputerCards()
 {
     FinishDesignLoad();
-    m_picture.RevealComputerCards(State(), OuterSize());
+    m_picture.RevealComputerCards(State(), m_cardPictures, OuterSize());
     m_narrator.ComputerCardsShown(State().ComputerHand);
     Publish();
 }

@@ -1,6 +1,5 @@
 #include "SbrosWin.h"
 
-#include "CardsUnit.h"
 #include "Cursors.h"
 #include "Speech.h"
 #include "ui_SbrosFrm.h"
@@ -19,19 +18,20 @@ const QColor kGreen(0, 128, 0);
 
 } // namespace
 
-void TSbrosFrm::ShowModalFor(
-    TCardSet Discards, QWidget* parent, const std::function<void()>& ClickSound)
+void TSbrosFrm::ShowModalFor(TCardSet Discards, const TCardPictures& Cards, QWidget* parent,
+    const std::function<void()>& ClickSound)
 {
-    const auto window = std::make_unique<TSbrosFrm>(parent);
+    const auto window = std::make_unique<TSbrosFrm>(Cards, parent);
     window->ShowDiscards(Discards);
     ClickSound();
     window->exec();
     ClickSound();
 }
 
-TSbrosFrm::TSbrosFrm(QWidget* parent)
+TSbrosFrm::TSbrosFrm(const TCardPictures& Cards, QWidget* parent)
     : ModalToolWindow(parent)
     , ui(std::make_unique<Ui::TSbrosFrm>())
+    , m_cards(&Cards)
 {
     ui->setupUi(this);
     setFixedSize(size());
@@ -57,10 +57,10 @@ void TSbrosFrm::PaintDiscards()
     SbrosBitmap.setDevicePixelRatio(ratio);
     SbrosBitmap.fill(kGreen);
     QPainter canvas(&SbrosBitmap);
-    int x = kFirstCardX;
+    QPoint at(kFirstCardX, kCardY);
     for (TCardNo card : m_discards) {
-        DrawCard(x, kCardY, card, canvas);
-        x += kCardStep;
+        m_cards->DrawFace(canvas, at, card);
+        at.rx() += kCardStep;
     }
 }
 

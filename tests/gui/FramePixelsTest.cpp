@@ -4,7 +4,7 @@
 // discarded-cards window. The hashes were taken from the drawing that scaled the fine sheet for
 // every card in every frame, so the pictures prepared once per design and ratio are held to give
 // exactly its pixels.
-#include "MainWindowFixture.h"
+#include "MainWindowTestCase.h"
 #include "SbrosWin.h"
 
 #include <QAction>
@@ -56,8 +56,7 @@ private slots:
     void pixels()
     {
         QFETCH(int, design);
-        QVERIFY2(
-            TMainWindowFixture::HaveDesigns(), "the card designs are not built into this test");
+        TALVEI_REQUIRE_DESIGNS();
         TMainWindowFixture fixture;
         TMainFrm& window = fixture.window();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -84,7 +83,7 @@ private slots:
         window.RevealComputerCards();
         hashes << QString::fromLatin1(Hash(window.TableBitmap()));
 
-        TSbrosFrm discards(&window);
+        TSbrosFrm discards(window.CardPictures(), &window);
         discards.ShowDiscards(~TCardSet());
         hashes << QString::fromLatin1(Hash(discards.grab().toImage()));
 
