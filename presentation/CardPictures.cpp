@@ -87,7 +87,7 @@ void TCardPictures::Draw(QPainter& painter, QPoint at, int picture) const
     if (source.isNull())
         return; // no design, or its size alone
     const bool smooth = painter.testRenderHint(QPainter::SmoothPixmapTransform);
-    const QTransform& device = painter.deviceTransform();
+    const QTransform device = painter.deviceTransform(); // a copy: drawing changes the painter
     const qreal ratio = device.m11();
     const bool plain = device.type() <= QTransform::TxScale && device.m22() == ratio && ratio > 0;
     const QPointF exact = device.map(QPointF(at));
@@ -124,7 +124,6 @@ const QImage& TCardPictures::Prepared(int picture, qreal ratio, int period, QPoi
 {
     if (ratio != m_preparedRatio) {
         m_preparedRatio = ratio;
-        m_period = period;
         m_prepared.assign(m_pictures.size() * size_t(period * period), QImage());
     }
     QImage& prepared = m_prepared[size_t((picture * period + phase.y()) * period + phase.x())];

@@ -67,8 +67,8 @@ private:
     int m_scale = 1;
     QRegion m_outline;
     std::array<QImage, 37> m_pictures; // 0 the back, 1..36 the faces
-    // The cards scaled for one other ratio: picture by phase, made at their first draw.
+    // The cards scaled for one other ratio: by picture, then by the phase within the ratio's
+    // period, each made at its first draw.
     mutable qreal m_preparedRatio = 0;
-    mutable int m_period = 0;
     mutable std::vector<QImage> m_prepared;
 };
