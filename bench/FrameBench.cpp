@@ -8,7 +8,6 @@
 // Every frame is timed on its own; "median_us" is the median of the 1,000 frames of a run.
 // The position is a picture, not a game: twelve cards in play beside a full deck and two full
 // hands would be more than 36 cards, so the table repeats cards of the deck.
-#include "CardsUnit.h"
 #include "MainWin.h"
 #include "RandomStreams.h"
 #include "SilentCuePlayer.h"
@@ -104,11 +103,12 @@ void PictureOnly(benchmark::State& state)
 {
     TMainFrm& window = *Window().window;
     // At the window's own ratio (QT_SCALE_FACTOR=2 measures a screen of twice the density).
+    window.BackBitmap(); // the design read in full
     TTablePicture picture(
         window.TableBitmap().deviceIndependentSize().toSize(), window.PictureRatio());
     picture.SetDeskBitmap(QImage(QStringLiteral("Desk.bmp")));
     TimeFrames(state, [&] {
-        picture.RedrawTable(window.State(), window.BackBitmap(), true, window.OuterSize());
+        picture.RedrawTable(window.State(), window.CardPictures(), true, window.OuterSize());
     });
 }
 BENCHMARK(PictureOnly)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMicrosecond);

@@ -1,8 +1,6 @@
 #include "CardImg.h"
 
 #include "CardNames.h"
-#include "CardShape.h"
-#include "CardsUnit.h"
 
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -10,9 +8,10 @@
 #include <QPolygon>
 #include <QToolTip>
 
-TCardImg::TCardImg(TCardNo cardNo, QWidget* parent)
+TCardImg::TCardImg(TCardNo cardNo, const TCardPictures& pictures, QWidget* parent)
     : QPushButton(parent)
     , m_cardNo(cardNo)
+    , m_pictures(&pictures)
 {
     setFocusPolicy(Qt::StrongFocus);
     setAutoDefault(false);
@@ -20,29 +19,11 @@ TCardImg::TCardImg(TCardNo cardNo, QWidget* parent)
     UpdateShape();
 }
 
-namespace {
-
-// All 36 buttons have the one outline of the current card size: it is built once per size and
-// shared, rather than built again for each button at every change of design.
-const QRegion& CurrentCardRegion()
-{
-    static int width = -1, height = -1, diameter = -1;
-    static QRegion region;
-    if (width != CardWidth || height != CardHeight || diameter != CornerRadius) {
-        width = CardWidth;
-        height = CardHeight;
-        diameter = CornerRadius;
-        region = CardRegion(width, height, diameter);
-    }
-    return region;
-}
-
-} // namespace
-
 void TCardImg::UpdateShape()
 {
-    setGeometry(x(), y(), CardWidth, CardHeight);
-    setMask(CurrentCardRegion());
+    // All 36 buttons share the design's one outline.
+    setGeometry(QRect(pos(), m_pictures->Size()));
+    setMask(m_pictures->Outline());
 }
 
 // The face is the same whether the button is up, pressed or the default one; only the focus frame
@@ -50,7 +31,7 @@ void TCardImg::UpdateShape()
 void TCardImg::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    DrawCard(0, 0, m_cardNo, painter);
+    m_pictures->DrawFace(painter, QPoint(0, 0), m_cardNo);
     if (hasFocus())
         DrawFocusFrame(painter);
 }
@@ -87,7 +68,7 @@ void TCardImg::keyPressEvent(QKeyEvent* event)
 // draws a focus rectangle; inverting keeps it visible on light and dark parts of the face.
 void TCardImg::DrawFocusFrame(QPainter& painter)
 {
-    const QRect frame(3, 3, CardWidth - 6, CardHeight - 6);
+    const QRect frame(3, 3, m_pictures->Width() - 6, m_pictures->Height() - 6);
     if (frame.width() <= 0 || frame.height() <= 0)
         return;
     QPolygon dots;

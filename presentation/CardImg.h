@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CardPictures.h"
 #include "CardSet.h"
 
 #include <QPushButton>
@@ -15,12 +16,13 @@ class TCardImg : public QPushButton
     Q_OBJECT
 
 public:
-    TCardImg(TCardNo cardNo, QWidget* parent);
+    // `pictures` is the design the owner keeps current; the button draws whatever it holds.
+    TCardImg(TCardNo cardNo, const TCardPictures& pictures, QWidget* parent);
 
     // The card shown; fixed for the life of the button.
     TCardNo CardNo() const { return m_cardNo; }
 
-    // Takes the current card size and outline at the present position (after a design change).
+    // Takes the design's card size and outline at the present position (after a design change).
     void UpdateShape();
 
 protected:
@@ -33,4 +35,5 @@ private:
     void DrawFocusFrame(QPainter& painter);
 
     TCardNo m_cardNo;
+    const TCardPictures* m_pictures;
 };

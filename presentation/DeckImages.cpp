@@ -1,9 +1,7 @@
 #include "DeckImages.h"
 
-#include "CardsUnit.h"
-
-#include <QImageReader>
 #include <QFile>
+#include <QImageReader>
 
 #include <algorithm>
 #include <cmath>
@@ -42,49 +40,25 @@ int ArtworkScale(qreal ratio)
     return 1;
 }
 
-bool LoadDeckImages(
-    const QString& BackName, const QString& FaceName, int Design, QImage& BackBitmap, qreal ratio)
+std::optional<TCardPictures> LoadDeckImages(int design, qreal ratio)
 {
     const int scale = ArtworkScale(ratio);
-    const QImage back(PicturePath(BackName, scale));
-    const QImage face(PicturePath(FaceName, scale));
+    const QImage back(PicturePath(QStringLiteral("O%1").arg(design), scale));
+    const QImage face(PicturePath(QStringLiteral("K%1").arg(design), scale));
     if (back.isNull() || face.isNull())
-        return false;
-    SetDeckImages(back, face, Design, BackBitmap, scale);
-    return true;
+        return std::nullopt;
+    return TCardPictures(back, face, design, scale);
 }
 
-void SetDeckImages(
-    const QImage& back, const QImage& face, int Design, QImage& BackBitmap, int scale)
-{
-    CardHeight = back.height() / scale;
-    CardWidth = back.width() / scale;
-    CornerRadius = Design == 5 ? 9 : 16;
-    if (scale == 1) {
-        BackBitmap = KeyOut(back);
-        FaceSheet = KeyOutCells(face, CardWidth, CardHeight);
-    } else {
-        BackBitmap = back.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        FaceSheet = face.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    }
-    BackBitmap.setDevicePixelRatio(scale);
-    FaceSheet.setDevicePixelRatio(scale);
-    if (CardBuffer.size() != back.size() || CardBuffer.devicePixelRatio() != scale) {
-        CardBuffer = QImage(back.size(), QImage::Format_ARGB32_Premultiplied);
-        CardBuffer.setDevicePixelRatio(scale);
-    }
-}
-
-bool LoadDeckSize(const QString& BackName, int Design)
+std::optional<TCardPictures> LoadDeckSize(int design)
 {
     // The reader takes the size from the picture's header and decodes nothing.
-    const QSize size = QImageReader(QStringLiteral(":/cards/%1.gif").arg(BackName)).size();
+    const QSize size = QImageReader(PicturePath(QStringLiteral("O%1").arg(design), 1)).size();
     if (size.isEmpty())
-        return false;
-    // A blank back and no face sheet, through the one place that sets the card size.
+        return std::nullopt;
+    // A blank back and no faces, through the one place that sets the card size.
     QImage blank(size, QImage::Format_ARGB32_Premultiplied);
     blank.fill(Qt::transparent);
-    QImage unused;
-    SetDeckImages(blank, QImage(), Design, unused);
-    return true;
+    TCardPictures pictures(blank, QImage(), design);
+    return pictures;
 }

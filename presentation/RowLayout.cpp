@@ -1,12 +1,10 @@
 #include "RowLayout.h"
 
-#include "CardsUnit.h"
-
-int RowStep(int count, int limit)
+int RowStep(int count, int limit, int cardWidth)
 {
     if (count <= 6)
         return 80;
-    const int span = limit - kRowLeft - CardWidth;
+    const int span = limit - kRowLeft - cardWidth;
     // Division with the remainder kept, so that the rounding of halves is exact.
     int quotient = span / count;
     int remainder = span % count;

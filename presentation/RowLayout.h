@@ -2,8 +2,8 @@
 
 // The distance between the left edges of neighbouring cards in a row of `count` cards that starts
 // at x 10 and must end before `limit`: 80 up to six cards; from seven on the row is squeezed to
-// (limit - 10 - CardWidth) / count, rounded to the nearest whole pixel, a half to the even one.
-int RowStep(int count, int limit);
+// (limit - 10 - cardWidth) / count, rounded to the nearest whole pixel, a half to the even one.
+int RowStep(int count, int limit, int cardWidth);
 
 // The left edge of the first card of every row.
 constexpr int kRowLeft = 10;

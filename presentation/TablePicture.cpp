@@ -1,8 +1,9 @@
 #include "TablePicture.h"
 
-#include "CardsUnit.h"
+#include "DevicePixels.h"
 #include "FontUnits.h"
 #include "RowLayout.h"
+#include "TableLayout.h"
 
 #include <QPainter>
 
@@ -11,9 +12,6 @@
 
 namespace {
 
-constexpr int kTopRow = 5; // the computer's hand, the deck, the revealed cards
-constexpr int kDeckLeft = 490; // the trump card; also where the computer's row must end
-constexpr int kTableTop = 125;
 const QColor kPlainGreen(0x00, 0x80, 0x00);
 
 QImage PictureOf(QSize size, qreal ratio)
@@ -67,29 +65,28 @@ void TTablePicture::MakeFineDesk()
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.scale(pixels.width() / qreal(m_desk.width()), pixels.height() / qreal(m_desk.height()));
     painter.fillRect(QRect(QPoint(0, 0), m_desk.size()), QBrush(m_desk));
-    painter.end();
-    m_fineDesk.setDevicePixelRatio(ratio);
+    // Left at ratio 1: it is drawn in device pixels (DevicePixels.h).
 }
 
-void TTablePicture::SetRatio(qreal ratio, const QImage& back)
+void TTablePicture::SetRatio(qreal ratio, const TCardPictures& cards)
 {
     m_table = PictureOf(m_size, ratio);
     MakeFineDesk();
     for (const TStep& step : m_steps)
-        Draw(step, back);
+        Draw(step, cards);
 }
 
 void TTablePicture::RedrawTable(
-    const TGameState& state, const QImage& back, bool colorDesk, QSize outer)
+    const TGameState& state, const TCardPictures& cards, bool colorDesk, QSize outer)
 {
     m_steps = { { TStep::TKind::Table, state, colorDesk, {}, outer } };
-    Draw(m_steps.back(), back);
+    Draw(m_steps.back(), cards);
 }
 
 void TTablePicture::PaintBackground(bool colorDesk, QSize outer)
 {
     m_steps = { { TStep::TKind::Background, {}, colorDesk, {}, outer } };
-    Draw(m_steps.back(), QImage());
+    Draw(m_steps.back(), TCardPictures());
 }
 
 void TTablePicture::ShowBanner(const QString& text, QSize outer)
@@ -97,16 +94,17 @@ void TTablePicture::ShowBanner(const QString& text, QSize outer)
     if (text.isEmpty())
         return; // nothing to centre, and the size search would never end
     m_steps.push_back({ TStep::TKind::Banner, {}, false, text, outer });
-    Draw(m_steps.back(), QImage());
+    Draw(m_steps.back(), TCardPictures());
 }
 
-void TTablePicture::RevealComputerCards(const TGameState& state, QSize outer)
+void TTablePicture::RevealComputerCards(
+    const TGameState& state, const TCardPictures& cards, QSize outer)
 {
     m_steps.push_back({ TStep::TKind::Reveal, state, false, {}, outer });
-    Draw(m_steps.back(), QImage());
+    Draw(m_steps.back(), cards);
 }
 
-void TTablePicture::Draw(const TStep& step, const QImage& back)
+void TTablePicture::Draw(const TStep& step, const TCardPictures& cards)
 {
     if (step.kind == TStep::TKind::Table || step.kind == TStep::TKind::Background)
         DrawBackground(step.colorDesk, step.outer);
@@ -117,65 +115,37 @@ void TTablePicture::Draw(const TStep& step, const QImage& back)
     if (step.kind == TStep::TKind::Background)
         return;
     QPainter painter(&m_table);
-    // Card pictures finer than the screen are scaled down to it smoothly; at equal ratios they
-    // are copied pixel for pixel, on Qt's fast path, which the smoothing hint would leave.
-    if (!back.isNull() && back.devicePixelRatio() != Ratio())
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
     if (step.kind == TStep::TKind::Reveal) {
-        DrawRevealed(painter, step.state, step.outer);
+        DrawRevealed(painter, step.state, cards, step.outer);
         return;
     }
-    DrawComputerHand(painter, step.state, back);
-    DrawDeck(painter, step.state, back);
-    DrawTableCards(painter, step.state);
+    DrawComputerHand(painter, step.state, cards);
+    DrawDeck(painter, step.state, cards);
+    DrawTableCards(painter, step.state, cards);
 }
 
-void TTablePicture::DrawComputerHand(QPainter& painter, const TGameState& state, const QImage& back)
+void TTablePicture::DrawComputerHand(
+    QPainter& painter, const TGameState& state, const TCardPictures& cards)
 {
-    const int step = RowStep(state.ComputerCount, kDeckLeft);
-    int x = kRowLeft;
-    for (int i = 0; i < state.ComputerCount; ++i, x += step)
-        painter.drawImage(x, kTopRow, back);
+    for (int k = 0; k < state.ComputerCount; ++k)
+        cards.DrawBack(
+            painter, TableLayout::ComputerCardPlace(k, state.ComputerCount, cards.Width()));
 }
 
-// The trump lies face up under the deck; the backs above it climb two pixels right and down each,
-// starting 20 pixels to the right of the trump so that a strip of it stays visible.
-void TTablePicture::DrawDeck(QPainter& painter, const TGameState& state, const QImage& back)
+void TTablePicture::DrawDeck(QPainter& painter, const TGameState& state, const TCardPictures& cards)
 {
     if (state.DeckCount == 0)
         return;
-    DrawCard(kDeckLeft, kTopRow, state.Deck[1], painter);
+    cards.DrawFace(painter, TableLayout::TrumpPlace(), state.Deck[1]);
     for (int j = 1; j < state.DeckCount; ++j)
-        painter.drawImage(508 + 2 * j, kTopRow + 2 * j, back);
+        cards.DrawBack(painter, TableLayout::DeckBackPlace(j));
 }
 
-QRect TTablePicture::ComputerHandArea(const TGameState& state)
-{
-    if (state.ComputerCount == 0)
-        return {};
-    const int step = RowStep(state.ComputerCount, kDeckLeft);
-    return QRect(kRowLeft, kTopRow, step * (state.ComputerCount - 1) + CardWidth, CardHeight);
-}
-
-QRect TTablePicture::DeckArea(const TGameState& state)
-{
-    const int backs = std::max(state.DeckCount - 1, 0);
-    const int right = backs > 0 ? 508 + 2 * backs + CardWidth : kDeckLeft + CardWidth;
-    return QRect(kDeckLeft, kTopRow, right - kDeckLeft, CardHeight + 2 * backs);
-}
-
-int TTablePicture::TableCardAt(const TGameState& state, QPoint point)
-{
-    for (int i = state.TableCount; i >= 1; --i)
-        if (QRect(15 * i - 5, kTableTop, CardWidth, CardHeight).contains(point))
-            return i;
-    return 0;
-}
-
-void TTablePicture::DrawTableCards(QPainter& painter, const TGameState& state)
+void TTablePicture::DrawTableCards(
+    QPainter& painter, const TGameState& state, const TCardPictures& cards)
 {
     for (int i = 1; i <= state.TableCount; ++i)
-        DrawCard(15 * i - 5, kTableTop, state.TableCards[size_t(i)], painter);
+        cards.DrawFace(painter, TableLayout::TableCardPlace(i), state.TableCards[size_t(i)]);
 }
 
 void TTablePicture::DrawBackground(bool colorDesk, QSize outer)
@@ -184,11 +154,19 @@ void TTablePicture::DrawBackground(bool colorDesk, QSize outer)
         m_table.fill(kPlainGreen);
         return;
     }
-    const QImage& tile = Ratio() == 1 ? m_desk : m_fineDesk;
     QPainter painter(&m_table);
+    const qreal ratio = Ratio();
+    if (ratio == 1) {
+        for (int y = 0; y < outer.height(); y += m_desk.height())
+            for (int x = 0; x < outer.width(); x += m_desk.width())
+                painter.drawImage(x, y, m_desk);
+        return;
+    }
+    // Each tile on the device pixel nearest its place, as Qt puts a picture of the canvas's ratio.
+    TDevicePixels device(painter);
     for (int y = 0; y < outer.height(); y += m_desk.height())
         for (int x = 0; x < outer.width(); x += m_desk.width())
-            painter.drawImage(x, y, tile);
+            device.Draw(QPoint(qRound(x * ratio), qRound(y * ratio)), m_fineDesk);
 }
 
 // The banner's sizes: from 50 points in steps of 10. The cap only stops a text of invisible
@@ -257,12 +235,13 @@ void TTablePicture::DrawBanner(const QString& text, QSize outer)
     painter.drawText(x + 1, y + 1 + metrics.ascent(), text);
 }
 
-void TTablePicture::DrawRevealed(QPainter& painter, const TGameState& state, QSize outer)
+void TTablePicture::DrawRevealed(
+    QPainter& painter, const TGameState& state, const TCardPictures& cards, QSize outer)
 {
-    const int step = RowStep(state.ComputerCount, outer.width());
-    int x = kRowLeft;
-    for (TCardNo card : state.ComputerHand) {
-        DrawCard(x, kTopRow, card, painter);
-        x += step;
-    }
+    int k = 0;
+    for (TCardNo card : state.ComputerHand)
+        cards.DrawFace(painter,
+            TableLayout::RowCardPlace(
+                k++, state.ComputerCount, outer.width(), cards.Width(), TableLayout::kTopRow),
+            card);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CardPictures.h"
 #include "GameState.h"
 
 #include <QFont>
@@ -43,8 +44,9 @@ public:
     }
 
     // The whole picture from the state: background, the computer's backs, the deck with the trump
-    // under it, and the cards in play.
-    void RedrawTable(const TGameState& state, const QImage& back, bool colorDesk, QSize outer);
+    // under it, and the cards in play, in the design `cards`.
+    void RedrawTable(
+        const TGameState& state, const TCardPictures& cards, bool colorDesk, QSize outer);
     // The tile repeated from the top-left corner, or plain green without a tile or the option.
     void PaintBackground(bool colorDesk, QSize outer);
     // Text large and centred, black with a blue copy one pixel lower right.
@@ -54,15 +56,7 @@ public:
     // most). The text's width must grow with the size (see the definition).
     static QFont BannerFont(const QString& text, int clientWidth);
     // The computer's cards face up along the top, after a game the player has won.
-    void RevealComputerCards(const TGameState& state, QSize outer);
-
-    // Where things lie on the table, in logical pixels, for what the pointer is over: the
-    // computer's row of backs (empty without cards), the deck with the trump under it (its place
-    // also once the deck is gone), and the place 1..TableCount of the topmost card in play under
-    // `point` (0 for none).
-    static QRect ComputerHandArea(const TGameState& state);
-    static QRect DeckArea(const TGameState& state);
-    static int TableCardAt(const TGameState& state, QPoint point);
+    void RevealComputerCards(const TGameState& state, const TCardPictures& cards, QSize outer);
     // Whether the picture shows a game's table now, not a cleared table or a banner.
     bool ShowsGame() const
     {
@@ -70,8 +64,8 @@ public:
     }
 
     // Makes the picture anew at another device pixel ratio: the same frame (table, banners,
-    // revealed cards) drawn again, with `back` as the card back of that ratio.
-    void SetRatio(qreal ratio, const QImage& back);
+    // revealed cards) drawn again, with `cards` as the design loaded for that ratio.
+    void SetRatio(qreal ratio, const TCardPictures& cards);
 
 private:
     // What the present frame was drawn from, in order, so that it can be drawn again.
@@ -84,13 +78,16 @@ private:
         QSize outer;
     };
 
-    void Draw(const TStep& step, const QImage& back);
+    void Draw(const TStep& step, const TCardPictures& cards);
     void DrawBackground(bool colorDesk, QSize outer);
     void DrawBanner(const QString& text, QSize outer);
-    void DrawRevealed(QPainter& painter, const TGameState& state, QSize outer);
-    void DrawComputerHand(QPainter& painter, const TGameState& state, const QImage& back);
-    void DrawDeck(QPainter& painter, const TGameState& state, const QImage& back);
-    void DrawTableCards(QPainter& painter, const TGameState& state);
+    static void DrawRevealed(
+        QPainter& painter, const TGameState& state, const TCardPictures& cards, QSize outer);
+    static void DrawComputerHand(
+        QPainter& painter, const TGameState& state, const TCardPictures& cards);
+    static void DrawDeck(QPainter& painter, const TGameState& state, const TCardPictures& cards);
+    static void DrawTableCards(
+        QPainter& painter, const TGameState& state, const TCardPictures& cards);
     void MakeFineDesk();
 
     QSize m_size;

@@ -1,6 +1,5 @@
 #include "DiscardsWindow.h"
 
-#include "CardsUnit.h"
 #include "Cursors.h"
 #include "GameTexts.h"
 #include "ui_DiscardsWindow.h"
@@ -19,19 +18,20 @@ const QColor kGreen(0, 128, 0);
 
 } // namespace
 
-void TDiscardsWindow::ShowModalFor(
-    TCardSet Discards, QWidget* parent, const std::function<void()>& ClickSound)
+void TDiscardsWindow::ShowModalFor(TCardSet Discards, const TCardPictures& Cards, QWidget* parent,
+    const std::function<void()>& ClickSound)
 {
-    const auto window = std::make_unique<TDiscardsWindow>(parent);
+    const auto window = std::make_unique<TDiscardsWindow>(Cards, parent);
     window->ShowDiscards(Discards);
     ClickSound();
     window->exec();
     ClickSound();
 }
 
-TDiscardsWindow::TDiscardsWindow(QWidget* parent)
+TDiscardsWindow::TDiscardsWindow(const TCardPictures& Cards, QWidget* parent)
     : ModalToolWindow(parent)
     , ui(std::make_unique<Ui::TDiscardsWindow>())
+    , m_cards(&Cards)
 {
     ui->setupUi(this);
     setFixedSize(size());
@@ -57,10 +57,10 @@ void TDiscardsWindow::PaintDiscards()
     DiscardsBitmap.setDevicePixelRatio(ratio);
     DiscardsBitmap.fill(kGreen);
     QPainter canvas(&DiscardsBitmap);
-    int x = kFirstCardX;
+    QPoint at(kFirstCardX, kCardY);
     for (TCardNo card : m_discards) {
-        DrawCard(x, kCardY, card, canvas);
-        x += kCardStep;
+        m_cards->DrawFace(canvas, at, card);
+        at.rx() += kCardStep;
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CardPictures.h"
 #include "CardSet.h"
 #include "ModalToolWindow.h"
 
@@ -17,19 +18,19 @@ class TDiscardsWindow;
 // opens; the window is created for each opening and freed when it closes. The main window's
 // command is one call:
 //
-//     TDiscardsWindow::ShowModalFor(Discards, this, [this] { ClickSound(); });
+//     TDiscardsWindow::ShowModalFor(Discards, CardPictures, this, [this] { ClickSound(); });
 //
-// The cards are drawn in the current design (CardsUnit.h).
+// The cards are drawn in the design given, which must outlive the window.
 class TDiscardsWindow : public ModalToolWindow
 {
     Q_OBJECT
 public:
     // Creates the window, builds its picture, clicks, shows it modally centred on the screen,
     // clicks again once it has closed, and frees it.
-    static void ShowModalFor(
-        TCardSet Discards, QWidget* parent, const std::function<void()>& ClickSound);
+    static void ShowModalFor(TCardSet Discards, const TCardPictures& Cards, QWidget* parent,
+        const std::function<void()>& ClickSound);
 
-    explicit TDiscardsWindow(QWidget* parent = nullptr);
+    explicit TDiscardsWindow(const TCardPictures& Cards, QWidget* parent = nullptr);
     ~TDiscardsWindow() override;
 
     // Makes the window 80 + 15 pixels per discarded card wide and paints the row into its picture.
@@ -46,4 +47,5 @@ private:
     // At the window's device pixel ratio, so that the cards are as fine as the screen.
     QImage DiscardsBitmap;
     TCardSet m_discards;
+    const TCardPictures* m_cards;
 };

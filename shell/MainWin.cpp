@@ -3,7 +3,6 @@
 #include "AboutBox.h"
 #include "AccessibleFactory.h"
 #include "AppTitle.h"
-#include "CardsUnit.h"
 #include "CueFiles.h"
 #include "Cursors.h"
 #include "DeckImages.h"
@@ -11,6 +10,7 @@
 #include "FontUnits.h"
 #include "GameTexts.h"
 #include "RowLayout.h"
+#include "TableLayout.h"
 #include "TileFile.h"
 #include "ui_MainFrm.h"
 
@@ -35,10 +35,7 @@ TMainFrm::TMainFrm(TRandomStreams& random, ICuePlayer* cues, QWidget* parent)
     FormCreate();
 }
 
-TMainFrm::~TMainFrm()
-{
-    FormDestroy();
-}
+TMainFrm::~TMainFrm() = default;
 
 // Everything the whole run shares is made here, in this order: options, cursors, the table
 // picture and its tile, the card buttons, the first design and the title banner. The first frame
@@ -118,7 +115,7 @@ void TMainFrm::PlaceTitleBanner()
     if (!m_titleOnTable || OuterSize() == m_titleOuter)
         return;
     m_titleOuter = OuterSize();
-    m_picture.RedrawTable(State(), m_back, m_colorDesk, m_titleOuter);
+    m_picture.RedrawTable(State(), m_cardPictures, m_colorDesk, m_titleOuter);
     m_picture.ShowBanner(GameTexts::titleBanner(), m_titleOuter);
     ui->ClientArea->update();
 }
@@ -133,21 +130,13 @@ void TMainFrm::UpdateRatio()
     m_ratio = ratio;
     // A first design still waiting for the first frame is read at the new ratio when it comes.
     if (m_pendingDesign == 0)
-        LoadDeckImages(QStringLiteral("O%1").arg(m_design), QStringLiteral("K%1").arg(m_design),
-            m_design, m_back, m_ratio);
+        if (std::optional<TCardPictures> pictures = LoadDeckImages(m_design, m_ratio))
+            m_cardPictures = std::move(*pictures);
     InstallCursors();
-    m_picture.SetRatio(m_ratio, m_back);
+    m_picture.SetRatio(m_ratio, m_cardPictures);
     for (int n = 1; n <= kCardCount; ++n)
         m_cards[size_t(n)]->update();
     ui->ClientArea->update();
-}
-
-void TMainFrm::FormDestroy()
-{
-    // The card pictures are shared globals; leave them empty as they were before the window.
-    FaceSheet = QImage();
-    CardBuffer = QImage();
-    CardWidth = CardHeight = CornerRadius = 0;
 }
 
 void TMainFrm::ConnectMenu()
@@ -227,7 +216,7 @@ void TMainFrm::CreateCards()
 {
     const QCursor hand = ScreenCursor(1, m_ratio); // made once: each is a picture to convert
     for (int n = 1; n <= kCardCount; ++n) {
-        auto* card = new TCardImg(TCardNo(n), ui->ClientArea);
+        auto* card = new TCardImg(TCardNo(n), m_cardPictures, ui->ClientArea);
         card->setCursor(hand);
         card->hide();
         connect(card, &QPushButton::clicked, this, [this, card] { CardClick(card); });
@@ -327,8 +316,8 @@ void TMainFrm::ToggleRandomDesign()
 void TMainFrm::SelectDeck(int Design)
 {
     m_pendingDesign = 0; // a design chosen now replaces the first one if it is still unread
-    LoadDeckImages(QStringLiteral("O%1").arg(Design), QStringLiteral("K%1").arg(Design), Design,
-        m_back, m_ratio);
+    if (std::optional<TCardPictures> pictures = LoadDeckImages(Design, m_ratio))
+        m_cardPictures = std::move(*pictures);
     m_design = Design;
     TickDesignItem(Design);
 }
@@ -348,11 +337,13 @@ void TMainFrm::TickDesignItem(int Design)
 // the back calls FinishDesignLoad first, so nothing ever sees the design half loaded.
 void TMainFrm::SelectFirstDesign(int Design)
 {
-    if (!LoadDeckSize(QStringLiteral("O%1").arg(Design), Design)) {
+    std::optional<TCardPictures> size = LoadDeckSize(Design);
+    if (!size) {
         SelectDeck(Design); // read it all now, as a change of design does
         RefreshAfterDesignChange();
         return;
     }
+    m_cardPictures = std::move(*size);
     TickDesignItem(Design);
     for (int n = 1; n <= kCardCount; ++n)
         m_cards[size_t(n)]->UpdateShape();
@@ -397,12 +388,13 @@ QString TMainFrm::TableTip(QPoint point) const
     if (!m_picture.ShowsGame() || state.TrumpCards.empty())
         return {};
     const std::vector<TTableCard> table = TableRows();
-    const int place = TTablePicture::TableCardAt(state, point);
+    const QSize card = m_cardPictures.Size();
+    const int place = TableLayout::TableCardAt(state, point, card);
     if (place > 0 && size_t(place) <= table.size())
         return GameTexts::tableCardTip(table, size_t(place - 1));
-    if (TTablePicture::DeckArea(state).contains(point))
+    if (TableLayout::DeckArea(state, card).contains(point))
         return GameTexts::deckTip(state);
-    if (TTablePicture::ComputerHandArea(state).contains(point))
+    if (TableLayout::ComputerHandArea(state, card).contains(point))
         return GameTexts::computerHandTip(state.ComputerCount);
     return {};
 }
@@ -416,7 +408,7 @@ void TMainFrm::FinishDesignLoad()
 const QImage& TMainFrm::BackBitmap()
 {
     FinishDesignLoad();
-    return m_back;
+    return m_cardPictures.Back();
 }
 
 // The game is kept as it is; every card takes the new size at its place, the hand is laid out
@@ -427,6 +419,13 @@ void TMainFrm::RefreshAfterDesignChange()
         m_cards[size_t(n)]->UpdateShape();
         m_cards[size_t(n)]->repaint();
     }
+    RefreshTable();
+}
+
+// After a change of how the table looks, not of the game: the table drawn anew, the hand laid out
+// again over it, and both on the screen at once.
+void TMainFrm::RefreshTable()
+{
     RedrawTable();
     LayoutPlayerHand();
     FormPaint();
@@ -436,9 +435,7 @@ void TMainFrm::ToggleCloth()
 {
     m_colorDesk = !m_colorDesk;
     ui->ClothAction->setChecked(m_colorDesk);
-    RedrawTable();
-    LayoutPlayerHand();
-    FormPaint();
+    RefreshTable();
 }
 
 // The option flags are the masters; the ticks only show them.
@@ -463,13 +460,13 @@ void TMainFrm::ExitGame()
 void TMainFrm::ShowDiscards()
 {
     FinishDesignLoad();
-    TDiscardsWindow::ShowModalFor(State().Discards, this, [this] { ClickSound(); });
+    TDiscardsWindow::ShowModalFor(State().Discards, m_cardPictures, this, [this] { ClickSound(); });
 }
 
 void TMainFrm::ShowAbout()
 {
     FinishDesignLoad();
-    TAboutBox::ShowModalFor(m_back, this, [this] { ClickSound(); });
+    TAboutBox::ShowModalFor(m_cardPictures.Back(), this, [this] { ClickSound(); });
 }
 
 // The click as a secondary window opens and closes; the game's own clicks are its cues.

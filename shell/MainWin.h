@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CardImg.h"
+#include "CardPictures.h"
 #include "CuePlayer.h"
 #include "Game.h"
 #include "GameObserver.h"
@@ -40,6 +41,9 @@ public:
     // The current design's card back, its key colour already transparent: draw it with any
     // QPainter and the corners stay clear. Valid until the next design change.
     const QImage& BackBitmap();
+    // The design as loaded now, for drawing cards as the window does: until the first frame is
+    // out, the first design's card size alone (see SelectFirstDesign).
+    const TCardPictures& CardPictures() const { return m_cardPictures; }
     const QImage& TableBitmap() const { return m_picture.TableBitmap(); }
     // The button of card n (1..36).
     TCardImg* Cards(int n) const { return m_cards[size_t(n)]; }
@@ -78,8 +82,11 @@ public:
     void RedrawTable();
     // The card buttons of the player's hand are placed, shown, and all others hidden.
     void LayoutPlayerHand();
-    // A banner over the table picture, which is not shown until the next paint.
+    // The end-of-game picture's steps, each shown at the next paint: the table cleared to its
+    // cloth, a banner over it, the computer's cards face up.
+    void PaintBackground();
     void ShowBanner(const QString& text);
+    void RevealComputerCards();
 
     // --- IGameObserver (MainWinObserver.cpp)
     void Dealt(TCardNo trumpCard) override;
@@ -122,7 +129,6 @@ private:
     void FormShow();
     void UpdateRatio();
     void PlaceTitleBanner();
-    void FormDestroy();
     void ConnectMenu();
     void InstallCursors();
     void UseFontPixelSizes();
@@ -134,9 +140,8 @@ private:
     void SelectFirstDesign(int Design);
     void FinishDesignLoad();
     void RefreshAfterDesignChange();
+    void RefreshTable();
     void ClickSound();
-    void PaintBackground();
-    void RevealComputerCards();
     void SetTrumpIcon(int suit);
     std::vector<TTableCard> TableRows() const;
     // Keys and the screen reader (MainWinAccess.cpp).
@@ -153,7 +158,8 @@ private:
     ICuePlayer* m_cues;
     TGame m_game;
     TTablePicture m_picture;
-    QImage m_back;
+    // The design's pictures at the window's ratio; the card buttons draw from it.
+    TCardPictures m_cardPictures;
     std::array<TCardImg*, 37> m_cards {}; // indexed by card number; 0 unused
     std::array<QIcon, 4> m_suitIcons; // indexed by suit number; each made at its first use
     int m_pendingDesign = 0; // the first design, while its pictures wait to be read; else 0

@@ -100,7 +100,7 @@ void TMainFrm::RedrawTable()
 {
     FinishDesignLoad();
     m_titleOnTable = false;
-    m_picture.RedrawTable(State(), m_back, m_colorDesk, OuterSize());
+    m_picture.RedrawTable(State(), m_cardPictures, m_colorDesk, OuterSize());
     FormPaint();
     m_narrator.TableRedrawn(State(), TableRows());
     Publish();
@@ -112,7 +112,7 @@ void TMainFrm::LayoutPlayerHand()
 {
     FinishDesignLoad();
     const TGameState& state = State();
-    const int step = RowStep(state.PlayerCount, ui->ActionButton->x());
+    const int step = RowStep(state.PlayerCount, ui->ActionButton->x(), m_cardPictures.Width());
     int x = kRowLeft;
     for (int n = 1; n <= kCardCount; ++n) {
         TCardImg* card = m_cards[size_t(n)];
@@ -160,7 +160,7 @@ void TMainFrm::ShowBanner(const QString& text)
 void TMainFrm::RevealComputerCards()
 {
     FinishDesignLoad();
-    m_picture.RevealComputerCards(State(), OuterSize());
+    m_picture.RevealComputerCards(State(), m_cardPictures, OuterSize());
     m_narrator.ComputerCardsShown(State().ComputerHand);
     Publish();
 }

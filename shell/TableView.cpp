@@ -1,5 +1,6 @@
 #include "TableView.h"
 
+#include "DevicePixels.h"
 #include "GameTexts.h"
 
 #include <QAccessible>
@@ -39,5 +40,16 @@ void TTableView::paintEvent(QPaintEvent*)
     if (m_picture->devicePixelRatio() != devicePixelRatioF())
         emit PictureRatioDiffers();
     QPainter painter(this);
-    painter.drawImage(0, 0, *m_picture);
+    const qreal ratio = m_picture->devicePixelRatio();
+    if (ratio == 1 || ratio != devicePixelRatioF()) {
+        painter.drawImage(0, 0, *m_picture);
+        return;
+    }
+    // Copied in device pixels, onto the pixel nearest the view's corner as Qt would put it; the
+    // picture's pixels are read in place.
+    const QPointF corner = painter.deviceTransform().map(QPointF(0, 0));
+    const QImage& picture = *m_picture;
+    const QImage pixels(picture.constBits(), picture.width(), picture.height(),
+        picture.bytesPerLine(), picture.format());
+    TDevicePixels(painter).Draw(QPoint(qRound(corner.x()), qRound(corner.y())), pixels);
 }

@@ -4,7 +4,7 @@
 // accessibility switched on (with_accessibility_bus.sh), so that every event reaches the handler.
 #include "CardNames.h"
 #include "KeyPlayer.h"
-#include "MainWindowFixture.h"
+#include "MainWindowTestCase.h"
 
 #include <QAccessible>
 #include <QTest>
@@ -109,8 +109,7 @@ class AnnouncementTest : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY2(
-            TMainWindowFixture::HaveDesigns(), "the card designs are not built into this test");
+        TALVEI_REQUIRE_DESIGNS();
         QAccessible::installUpdateHandler(Record);
     }
     void cleanupTestCase() { QAccessible::installUpdateHandler(nullptr); }

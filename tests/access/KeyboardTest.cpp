@@ -3,7 +3,7 @@
 // keys alone with the table's description checked against the game after every key.
 #include "CardNames.h"
 #include "KeyPlayer.h"
-#include "MainWindowFixture.h"
+#include "MainWindowTestCase.h"
 #include "Position.h"
 
 #include <QAccessible>
@@ -66,14 +66,12 @@ QString TableMismatch(TMainFrm& window)
 
 } // namespace
 
-class KeyboardTest : public QObject
+class KeyboardTest : public TMainWindowTestCase
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TMainWindowFixture> m_fixture;
-    TMainFrm& window() { return m_fixture->window(); }
-    void Position(const TPosition& p, TStage stage) { m_fixture->Position(p, stage); }
+    void WindowMade() override { QVERIFY(QTest::qWaitForWindowActive(&window())); }
     // A row's place of the focus: a card number, 0 for the table, -1 for the action button.
     QWidget* Place(int place)
     {
@@ -85,14 +83,6 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        QVERIFY2(
-            TMainWindowFixture::HaveDesigns(), "the card designs are not built into this test");
-        m_fixture = std::make_unique<TMainWindowFixture>();
-        QVERIFY(QTest::qWaitForWindowActive(&window()));
-    }
-    void cleanup() { m_fixture.reset(); }
 
     // Enter and the keypad's Enter click the focused card (first lift, then play) and the focused
     // action button; a key held down clicks once.
@@ -259,7 +249,7 @@ private slots:
     void wholeGamesByKeys()
     {
         QFETCH(quint64, seed);
-        m_fixture->random.Seed(seed);
+        fixture().random.Seed(seed);
         TKeyPlayer player(window());
         player.PressActionButton(); // "Старт"
         QVERIFY(window().Stage() != TStage::Idle);

@@ -1,6 +1,5 @@
-#include "CardsUnit.h"
 #include "MainWin.h"
-#include "MainWindowFixture.h"
+#include "MainWindowTestCase.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,15 +25,15 @@ void RunCommand(TMainFrm& window, const char* item, const std::function<void(QWi
 }
 
 // The picture the discarded-cards window must show: the cards on green, 15 pixels apart.
-QImage ExpectedDiscards(TCardSet discards)
+QImage ExpectedDiscards(TCardSet discards, const TCardPictures& cards)
 {
     QImage picture(80 + 15 * discards.count(), 123, QImage::Format_RGB32);
     picture.fill(QColor(0, 128, 0));
     QPainter canvas(&picture);
-    int x = 10;
+    QPoint at(10, 5);
     for (TCardNo card : discards) {
-        DrawCard(x, 5, card, canvas);
-        x += 15;
+        cards.DrawFace(canvas, at, card);
+        at.rx() += 15;
     }
     return picture;
 }
@@ -46,11 +45,7 @@ class MenuCommandsTest : public QObject
 {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        QVERIFY2(
-            TMainWindowFixture::HaveDesigns(), "the card designs are not built into this test");
-    }
+    void init() { TALVEI_REQUIRE_DESIGNS(); }
 
     void clickAsTheWindowOpensAndCloses_data()
     {
@@ -90,7 +85,7 @@ private slots:
         RunCommand(fixture.window(), "DiscardsAction", [&](QWidget* window) {
             shown = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
         });
-        QCOMPARE(shown, ExpectedDiscards(state.Discards));
+        QCOMPARE(shown, ExpectedDiscards(state.Discards, fixture.window().CardPictures()));
     }
 
     // The About box shows the back of the design in use, also after a change of design.

@@ -12,19 +12,18 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     const QString kind = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("discards");
     const int design = argc > 2 ? std::atoi(argv[2]) : 1;
-    QImage back;
-    if (!LoadDeckImages(
-            QStringLiteral("O%1").arg(design), QStringLiteral("K%1").arg(design), design, back))
+    const std::optional<TCardPictures> cards = LoadDeckImages(design);
+    if (!cards)
         return 1;
 
     const auto noClick = [] {};
     if (kind == QLatin1String("about")) {
-        TAboutBox::ShowModalFor(back, nullptr, noClick);
+        TAboutBox::ShowModalFor(cards->Back(), nullptr, noClick);
     } else {
         TCardSet discards;
         for (int card : { 1, 4, 6, 9, 11, 14, 19, 22, 27, 28, 31, 36 })
             discards.add(card);
-        TDiscardsWindow::ShowModalFor(discards, nullptr, noClick);
+        TDiscardsWindow::ShowModalFor(discards, *cards, nullptr, noClick);
     }
     return 0;
 }

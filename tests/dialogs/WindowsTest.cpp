@@ -1,6 +1,6 @@
 #include "AboutBox.h"
 #include "AboutSettings.h"
-#include "CardsUnit.h"
+#include "AboutBox.h"
 #include "DiscardsWindow.h"
 #include "SyntheticDesign.h"
 
@@ -23,9 +23,9 @@ constexpr int kCardWidth = Synthetic::kWidth;
 constexpr int kCardHeight = Synthetic::kHeight;
 
 // The made-up design's pixel (x, y) of the card's face: it tells which card lies on top.
-QRgb facePixel(TCardNo card, int x, int y)
+QRgb facePixel(const TCardPictures& cards, TCardNo card, int x, int y)
 {
-    return FaceSheet.pixel(FaceCell(card).topLeft() + QPoint(x, y));
+    return cards.Face(card).pixel(x, y);
 }
 
 TCardSet cardsFrom(std::initializer_list<int> cards)
@@ -63,6 +63,7 @@ private slots:
 private:
     std::unique_ptr<ModalToolWindow> makeWindow(const QByteArray& kind, QWidget* parent = nullptr);
     QList<QUrl> m_opened;
+    TCardPictures m_cards;
     QImage m_back;
 };
 
@@ -70,7 +71,8 @@ private:
 // known, loaded through the game's own entry.
 void WindowsTest::initTestCase()
 {
-    Synthetic::Load(m_back);
+    m_cards = Synthetic::Pictures();
+    m_back = m_cards.Back();
 }
 
 std::unique_ptr<ModalToolWindow> WindowsTest::makeWindow(const QByteArray& kind, QWidget* parent)
@@ -84,7 +86,7 @@ std::unique_ptr<ModalToolWindow> WindowsTest::makeWindow(const QByteArray& kind,
             },
             parent);
     }
-    auto window = std::make_unique<TDiscardsWindow>(parent);
+    auto window = std::make_unique<TDiscardsWindow>(m_cards, parent);
     window->ShowDiscards(cardsFrom({ 7, 20 }));
     return window;
 }
@@ -110,7 +112,7 @@ void WindowsTest::discardsWindowFitsTheRow()
 {
     QFETCH(quint64, discards);
     QFETCH(int, width);
-    TDiscardsWindow window;
+    TDiscardsWindow window(m_cards);
     window.ShowDiscards(TCardSet::fromMask(discards));
     showAndWait(&window);
     QCOMPARE(window.windowHandle()->size(), QSize(width, 123));
@@ -133,7 +135,7 @@ void WindowsTest::discardsOverlapInNumberOrder()
 {
     QFETCH(quint64, discards);
     const TCardSet cards = TCardSet::fromMask(discards);
-    TDiscardsWindow window;
+    TDiscardsWindow window(m_cards);
     window.ShowDiscards(cards);
     const QImage shown = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
 
@@ -142,14 +144,14 @@ void WindowsTest::discardsOverlapInNumberOrder()
     for (TCardNo card : cards) {
         // Rows clear of the corners, at both edges of the strip that stays in sight.
         for (QPoint p : { QPoint(0, 10), QPoint(14, 10), QPoint(0, kCardHeight - 11) })
-            QCOMPARE(shown.pixel(x + p.x(), 5 + p.y()), facePixel(card, p.x(), p.y()));
+            QCOMPARE(shown.pixel(x + p.x(), 5 + p.y()), facePixel(m_cards, card, p.x(), p.y()));
         QCOMPARE(shown.pixelColor(x, 4), kGreen);
         last = card;
         x += 15;
     }
     const int lastX = x - 15;
     if (last != 0) {
-        QVERIFY(Synthetic::FaceAt(shown, lastX, 5, last));
+        QVERIFY(Synthetic::FaceAt(shown, lastX, 5, last, m_cards));
         QCOMPARE(shown.pixelColor(lastX + kCardWidth - 1, 5 + kCardHeight - 1), kGreen);
         QCOMPARE(shown.pixelColor(lastX + kCardWidth, 50), kGreen);
     }
@@ -338,7 +340,7 @@ void WindowsTest::commandClicksAroundTheWindowAndFreesIt()
     if (kind == "about")
         TAboutBox::ShowModalFor(m_back, &mainWindow, click);
     else
-        TDiscardsWindow::ShowModalFor(cardsFrom({ 9 }), &mainWindow, click);
+        TDiscardsWindow::ShowModalFor(cardsFrom({ 9 }), m_cards, &mainWindow, click);
 
     QCOMPARE(clicksWhileOpen, 1);
     QCOMPARE(clicks, 2);

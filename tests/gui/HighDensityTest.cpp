@@ -2,10 +2,9 @@
 // (2 and 1.5, see CMakeLists.txt): a dealt game grabbed from the window shows the cards from the
 // finer pictures, not the 1x ones enlarged, with smooth corners, while the card buttons' corners
 // still pass clicks to the table as at 1x.
-#include "CardsUnit.h"
 #include "DeckImages.h"
+#include "MainWindowTestCase.h"
 #include "DiscardsWindow.h"
-#include "MainWindowFixture.h"
 
 #include "Position.h"
 
@@ -48,19 +47,20 @@ struct TExpected
     QImage fine, nearest, smooth;
 };
 
-TExpected Expected(int design, TCardNo card, QRect inside, qreal r, QPoint at)
+TExpected Expected(
+    const TCardPictures& cards, int design, TCardNo card, QRect inside, qreal r, QPoint at)
 {
-    QImage canvas(QSize(qCeil((at.x() + CardWidth) * r), qCeil((at.y() + CardHeight) * r)),
+    QImage canvas(QSize(qCeil((at.x() + cards.Width()) * r), qCeil((at.y() + cards.Height()) * r)),
         QImage::Format_ARGB32_Premultiplied);
     canvas.setDevicePixelRatio(r);
     canvas.fill(Qt::white);
     QPainter painter(&canvas);
-    DrawCard(at.x(), at.y(), card, painter);
+    cards.DrawFace(painter, at, card);
     painter.end();
     const QImage gif = QImage(QStringLiteral(":/cards/K%1.gif").arg(design))
-                           .copy(FaceCell(card))
+                           .copy(cards.FaceCell(card))
                            .convertToFormat(QImage::Format_RGB32);
-    const QSize device(qRound(CardWidth * r), qRound(CardHeight * r));
+    const QSize device(qRound(cards.Width() * r), qRound(cards.Height() * r));
     auto enlarged = [&](Qt::TransformationMode mode) {
         return Pixels(gif.scaled(device, Qt::IgnoreAspectRatio, mode), inside, r);
     };
@@ -78,37 +78,33 @@ int DesignOf(TMainFrm& window)
 
 } // namespace
 
-class HighDensityTest : public QObject
+class HighDensityTest : public TMainWindowTestCase
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TMainWindowFixture> m_fixture;
-    TMainFrm& window() { return m_fixture->window(); }
     qreal ratio() { return window().devicePixelRatioF(); }
+    const TCardPictures& cards() { return window().CardPictures(); }
 
-private slots:
-    void init()
+    void WindowMade() override
     {
-        QVERIFY2(
-            TMainWindowFixture::HaveDesigns(), "the card designs are not built into this test");
-        m_fixture = std::make_unique<TMainWindowFixture>();
         QVERIFY2(ratio() > 1, "run this test with QT_SCALE_FACTOR above 1");
         QVERIFY(QTest::qWaitForWindowExposed(&window()));
         // The first design's pictures are read just after the first frame.
-        QTRY_VERIFY(!FaceSheet.isNull());
+        QTRY_VERIFY(cards().HasFaces());
     }
-    void cleanup() { m_fixture.reset(); }
+
+private slots:
 
     // The window's ratio chooses the pictures: the finest needed, 2x up to ratio 2.
     void picturesOfTheWindowsRatio()
     {
         QCOMPARE(window().PictureRatio(), ratio());
-        QCOMPARE(FaceSheet.devicePixelRatio(), qreal(ArtworkScale(ratio())));
-        QVERIFY(FaceSheet.devicePixelRatio() >= ratio());
+        QCOMPARE(cards().Scale(), ArtworkScale(ratio()));
+        QVERIFY(cards().Scale() >= ratio());
         QCOMPARE(window().TableBitmap().devicePixelRatio(), ratio());
         QCOMPARE(window().TableBitmap().width(), qCeil(632 * ratio()));
-        QCOMPARE(QSize(CardWidth, CardHeight), window().Cards(1)->size());
+        QCOMPARE(cards().Size(), window().Cards(1)->size());
     }
 
     // A card of the dealt hand, as the window shows it, is the card of the fine sheet: it is
@@ -120,10 +116,10 @@ private slots:
         TCardImg* button = window().Cards(card);
         QVERIFY(button->isVisible());
         const QImage shown = window().grab().toImage();
-        const QRect inside(4, 4, CardWidth - 8, CardHeight - 8);
+        const QRect inside(4, 4, cards().Width() - 8, cards().Height() - 8);
         const QPoint at = button->mapTo(&window(), QPoint());
         const QImage seen = Pixels(shown, inside.translated(at), ratio());
-        const TExpected expected = Expected(DesignOf(window()), card, inside, ratio(), at);
+        const TExpected expected = Expected(cards(), DesignOf(window()), card, inside, ratio(), at);
         const double fine = MeanDistance(seen, expected.fine);
         QVERIFY2(fine < 1.0, qPrintable(QString::number(fine)));
         for (const QImage& enlarged : { expected.nearest, expected.smooth })
@@ -137,10 +133,10 @@ private slots:
     {
         window().StartNewGame();
         const TCardNo trump = window().State().Deck[1];
-        const QRect inside(4, 4, 16, CardHeight - 8); // the strip left of the deck's backs
+        const QRect inside(4, 4, 16, cards().Height() - 8); // the strip left of the deck's backs
         const QImage seen = Pixels(window().TableBitmap(), inside.translated(490, 5), ratio());
         const TExpected expected
-            = Expected(DesignOf(window()), trump, inside, ratio(), QPoint(490, 5));
+            = Expected(cards(), DesignOf(window()), trump, inside, ratio(), QPoint(490, 5));
         const double fine = MeanDistance(seen, expected.fine);
         QVERIFY2(fine < 1.0, qPrintable(QString::number(fine)));
         QVERIFY(MeanDistance(seen, expected.nearest) > 2 * fine + 1.0);
@@ -217,13 +213,14 @@ private slots:
     {
         TCardSet discards;
         discards.add(9);
-        TDiscardsWindow sbros(&window());
+        TDiscardsWindow sbros(cards(), &window());
         sbros.ShowDiscards(discards);
         const QImage shown = sbros.grab().toImage();
         QCOMPARE(shown.devicePixelRatio(), ratio());
-        const QRect inside(4, 4, CardWidth - 8, CardHeight - 8);
+        const QRect inside(4, 4, cards().Width() - 8, cards().Height() - 8);
         const QImage seen = Pixels(shown, inside.translated(10, 5), ratio());
-        const TExpected expected = Expected(DesignOf(window()), 9, inside, ratio(), QPoint(10, 5));
+        const TExpected expected
+            = Expected(cards(), DesignOf(window()), 9, inside, ratio(), QPoint(10, 5));
         QVERIFY(MeanDistance(seen, expected.fine) < 1.0);
         QVERIFY(MeanDistance(seen, expected.nearest) > 1.0);
     }

@@ -1,8 +1,7 @@
 // The main window in play: the hand's layout, clicks on the cards, the stages' texts, the end of a
 // game, design changes, the table's background and the option items.
 #include "CardShape.h"
-#include "CardsUnit.h"
-#include "MainWindowFixture.h"
+#include "MainWindowTestCase.h"
 #include "Panel.h"
 #include "SyntheticDesign.h"
 
@@ -43,30 +42,18 @@ bool ShowsPlainTable(TMainFrm& window, bool colorDesk)
     TTablePicture expected(window.TableBitmap().size());
     expected.SetDeskBitmap(
         TMainWindowFixture::Tile().convertToFormat(QImage::Format_ARGB32_Premultiplied));
-    expected.RedrawTable(window.State(), window.BackBitmap(), colorDesk, window.OuterSize());
+    window.BackBitmap(); // the design read in full
+    expected.RedrawTable(window.State(), window.CardPictures(), colorDesk, window.OuterSize());
     return expected.TableBitmap() == window.TableBitmap();
 }
 
 } // namespace
 
-class MainWindowTest : public QObject
+class MainWindowTest : public TMainWindowTestCase
 {
     Q_OBJECT
 
-private:
-    std::unique_ptr<TMainWindowFixture> m_fixture;
-    TMainFrm& window() { return m_fixture->window(); }
-    void Position(const TPosition& p, TStage stage) { m_fixture->Position(p, stage); }
-
 private slots:
-    void init()
-    {
-        QVERIFY2(
-            TMainWindowFixture::HaveDesigns(), "the card designs are not built into this test");
-        m_fixture = std::make_unique<TMainWindowFixture>();
-    }
-    void cleanup() { m_fixture.reset(); }
-
     void handLayout_data()
     {
         QTest::addColumn<int>("cards");
@@ -94,7 +81,7 @@ private slots:
             if (!state.PlayerHand.contains(n))
                 continue;
             QCOMPARE(card->pos(), QPoint(x, 250));
-            QCOMPARE(card->size(), QSize(CardWidth, CardHeight));
+            QCOMPARE(card->size(), window().CardPictures().Size());
             x += step;
         }
     }
@@ -114,7 +101,7 @@ private slots:
         QCOMPARE(window().State().TableCards[1], 9);
         QVERIFY(!window().Cards(9)->isVisible());
         QVERIFY(ActionButton(window())->isVisible()); // shown once the attack has a card
-        QVERIFY(m_fixture->cues.cues.contains(QStringLiteral("Click.wav")));
+        QVERIFY(fixture().cues.cues.contains(QStringLiteral("Click.wav")));
     }
 
     // The second press of a double-click, which Qt sends as a double-click event, counts as a
@@ -163,15 +150,15 @@ private slots:
         ClickCard(window(), 5);
         ClickCard(window(), 9);
         QVERIFY(window().Cards(9)->hasFocus());
-        auto framed = [](TCardImg* card) {
+        auto framed = [&cards = window().CardPictures()](TCardImg* card) {
             QImage plain(card->size(), QImage::Format_ARGB32_Premultiplied);
             plain.fill(Qt::transparent);
             QPainter painter(&plain);
-            DrawCard(0, 0, card->CardNo(), painter);
+            cards.DrawFace(painter, QPoint(0, 0), card->CardNo());
             painter.end();
             const QImage shown = card->grab().toImage().convertToFormat(plain.format());
             int differ = 0;
-            for (int x = 3; x < CardWidth - 3; ++x)
+            for (int x = 3; x < cards.Width() - 3; ++x)
                 differ += shown.pixel(x, 3) != plain.pixel(x, 3);
             return differ;
         };
@@ -230,11 +217,12 @@ private slots:
         QCOMPARE(int(window().Stage()), int(TStage::Idle));
         QCOMPARE(window().windowTitle(), QStringLiteral("Игра в \"Тальвеи\" ver.2.5 Счёт - 1:0"));
         QCOMPARE(ActionButton(window())->text(), QStringLiteral("Старт"));
-        QCOMPARE(m_fixture->cues.cues.last(), QStringLiteral("Snd03.wav"));
+        QCOMPARE(fixture().cues.cues.last(), QStringLiteral("Snd03.wav"));
         const QImage& table = window().TableBitmap();
-        QVERIFY(Synthetic::FaceAt(table, 10, 5, 2));
-        QVERIFY(Synthetic::FaceAt(table, 90, 5, 3));
-        QVERIFY(Synthetic::FaceAt(table, 170, 5, 7));
+        const TCardPictures& cards = window().CardPictures();
+        QVERIFY(Synthetic::FaceAt(table, 10, 5, 2, cards));
+        QVERIFY(Synthetic::FaceAt(table, 90, 5, 3, cards));
+        QVERIFY(Synthetic::FaceAt(table, 170, 5, 7, cards));
         QVERIFY(!ShowsPlainTable(window(), true)); // the banner
 
         // "Старт" starts the next game.
@@ -276,14 +264,14 @@ private slots:
             QCOMPARE(
                 window().findChild<QActionGroup*>(QStringLiteral("DesignGroup"))->checkedAction(),
                 ticked);
-            QCOMPARE(m_fixture->cues.cues.last(), QStringLiteral("Snd03.wav"));
+            QCOMPARE(fixture().cues.cues.last(), QStringLiteral("Snd03.wav"));
         } else {
             Item(window(), item.toLatin1())->trigger();
             QVERIFY(Item(window(), item.toLatin1())->isChecked());
         }
-        QCOMPARE(CardWidth, 71);
-        QCOMPARE(CardHeight, height);
-        QCOMPARE(CornerRadius, radius);
+        QCOMPARE(window().CardPictures().Width(), 71);
+        QCOMPARE(window().CardPictures().Height(), height);
+        QCOMPARE(window().CardPictures().CornerDiameter(), radius);
         QCOMPARE(window().BackBitmap().size(), QSize(71, height));
         TCardImg* card = window().Cards(9);
         QCOMPARE(card->pos(), QPoint(place.x(), 250));
@@ -301,17 +289,17 @@ private slots:
         Item(window(), "SoundAction")->trigger();
         QCOMPARE(window().Game().SoundOn, 0);
         QVERIFY(!Item(window(), "SoundAction")->isChecked());
-        QTest::mouseDClick(
-            window().findChild<TPanel*>(QStringLiteral("MessagePanel")), Qt::LeftButton);
-        QCOMPARE(m_fixture->cues.cues, QStringList { QStringLiteral("Snd03.wav") });
-        QCOMPARE(CardHeight, 100);
+        QTest::mouseDClick(window().findChild<TPanel*>(QStringLiteral("MessagePanel")), Qt::LeftButton);
+        QCOMPARE(fixture().cues.cues, QStringList { QStringLiteral("Snd03.wav") });
+        QCOMPARE(window().CardPictures().Height(), 100);
 
         Item(window(), "RandomDesignAction")->trigger();
         QVERIFY(Item(window(), "RandomDesignAction")->isChecked());
         QTest::mouseClick(ActionButton(window()), Qt::LeftButton);
-        QVERIFY(CardHeight == 110 || CardHeight == 96);
+        const int height = window().CardPictures().Height();
+        QVERIFY(height == 110 || height == 96);
         QVERIFY(window().Stage() != TStage::Idle);
-        QCOMPARE(m_fixture->cues.cues.size(), 1); // sound off: nothing more
+        QCOMPARE(fixture().cues.cues.size(), 1); // sound off: nothing more
 
         Item(window(), "SoundAction")->trigger();
         QCOMPARE(window().Game().SoundOn, 1);
@@ -437,7 +425,7 @@ private slots:
     void wholeGamesByMouse()
     {
         QFETCH(quint64, seed);
-        m_fixture->random.Seed(seed);
+        fixture().random.Seed(seed);
         QTest::mouseClick(ActionButton(window()), Qt::LeftButton); // "Старт"
         int moves = 0;
         while (window().Stage() != TStage::Idle) {

@@ -1,7 +1,6 @@
 // The card pictures, the card outline, the row rule and the table picture, with a design made
 // here so that every pixel is known.
 #include "CardShape.h"
-#include "CardsUnit.h"
 #include "FontUnits.h"
 #include "RowLayout.h"
 #include "SyntheticDesign.h"
@@ -19,18 +18,23 @@ class PresentationTest : public QObject
     Q_OBJECT
 
 private:
+    TCardPictures m_cards;
     QImage m_back;
     const QSize m_outer { 640, 460 }; // a window a little larger than its client area
 
     TTablePicture Picture(const TGameState& state, bool colorDesk = false)
     {
         TTablePicture picture(QSize(632, 364));
-        picture.RedrawTable(state, m_back, colorDesk, m_outer);
+        picture.RedrawTable(state, m_cards, colorDesk, m_outer);
         return picture;
     }
 
 private slots:
-    void init() { Load(m_back); }
+    void init()
+    {
+        m_cards = Pictures();
+        m_back = m_cards.Back();
+    }
 
     void drawCardCopiesItsCell_data()
     {
@@ -56,7 +60,7 @@ private slots:
         QImage canvas(200, 200, QImage::Format_ARGB32_Premultiplied);
         canvas.fill(canvasColour);
         QPainter painter(&canvas);
-        DrawCard(20, 30, TCardNo(card), painter);
+        m_cards.DrawFace(painter, QPoint(20, 30), TCardNo(card));
         painter.end();
         for (int y = 0; y < kHeight; ++y)
             for (int x = 0; x < kWidth; ++x) {
@@ -125,7 +129,7 @@ private slots:
         QFETCH(int, count);
         QFETCH(int, limit);
         QFETCH(int, step);
-        QCOMPARE(RowStep(count, limit), step);
+        QCOMPARE(RowStep(count, limit, kWidth), step);
     }
 
     void deckPicture_data()
@@ -153,7 +157,7 @@ private slots:
             return;
         }
         if (deckCount == 1) {
-            QVERIFY(FaceAt(table, 490, 5, state.Deck[1]));
+            QVERIFY(FaceAt(table, 490, 5, state.Deck[1], m_cards));
             QVERIFY(Plain(table, QRect(490 + kWidth, 0, 632 - 490 - kWidth, 200), kGreen));
             return;
         }
@@ -162,7 +166,7 @@ private slots:
         QVERIFY(PictureAt(table, 508 + top, 5 + top, m_back));
         QVERIFY(Plain(table, QRect(508 + top + kWidth, 5 + top + kHeight / 2, 1, 1), kGreen));
         QVERIFY(PictureAt(table.copy(490, 5, 20, kHeight), 0, 0,
-            FaceSheet.copy(FaceCell(state.Deck[1])).copy(0, 0, 20, kHeight)));
+            m_cards.Face(state.Deck[1]).copy(0, 0, 20, kHeight)));
         if (deckCount == 24)
             QVERIFY(PictureAt(table, 554, 51, m_back));
     }
@@ -188,11 +192,10 @@ private slots:
         QVERIFY(PictureAt(table, lastLeft, 5, m_back));
         QVERIFY(PictureAt(table.copy(10, 5, 20, kHeight), 0, 0, m_back.copy(0, 0, 20, kHeight)));
         // Table cards at 15i - 5, each over the one before: the fourth whole, the others' strips.
-        QVERIFY(FaceAt(table, 55, 125, 9));
+        QVERIFY(FaceAt(table, 55, 125, 9, m_cards));
         for (int i = 1; i <= 3; ++i) {
             const int left = 15 * i - 5;
-            const QImage strip
-                = FaceSheet.copy(FaceCell(state.TableCards[size_t(i)])).copy(0, 10, 15, 90);
+            const QImage strip = m_cards.Face(state.TableCards[size_t(i)]).copy(0, 10, 15, 90);
             QVERIFY(PictureAt(table, left, 135, strip));
         }
     }
@@ -202,14 +205,14 @@ private slots:
     {
         TGameState state = MakeState({ {}, { 7, 2, 3 } });
         TTablePicture picture(QSize(632, 364));
-        picture.RedrawTable(MakeState({ { 1 }, { 2 }, { 5, 6 } }), m_back, false, m_outer);
+        picture.RedrawTable(MakeState({ { 1 }, { 2 }, { 5, 6 } }), m_cards, false, m_outer);
         picture.PaintBackground(false, m_outer);
         picture.ShowBanner(QStringLiteral("Победа!!!"), m_outer);
-        picture.RevealComputerCards(state, m_outer);
+        picture.RevealComputerCards(state, m_cards, m_outer);
         const QImage& table = picture.TableBitmap();
-        QVERIFY(FaceAt(table, 10, 5, 2));
-        QVERIFY(FaceAt(table, 90, 5, 3));
-        QVERIFY(FaceAt(table, 170, 5, 7));
+        QVERIFY(FaceAt(table, 10, 5, 2, m_cards));
+        QVERIFY(FaceAt(table, 90, 5, 3, m_cards));
+        QVERIFY(FaceAt(table, 170, 5, 7, m_cards));
         // The old table is gone; the banner is blue over black, in the middle.
         QVERIFY(Plain(table, QRect(0, 320, 632, 44), kGreen));
         int blue = 0;
@@ -324,7 +327,7 @@ private slots:
         TTablePicture picture(QSize(632, 364));
         if (tile)
             picture.SetDeskBitmap(desk);
-        picture.RedrawTable(MakeState({ {}, {} }), m_back, colorDesk, m_outer);
+        picture.RedrawTable(MakeState({ {}, {} }), m_cards, colorDesk, m_outer);
         const QImage& table = picture.TableBitmap();
         if (!(colorDesk && tile)) {
             QVERIFY(Plain(table, table.rect(), kGreen));
@@ -345,8 +348,8 @@ private slots:
                 desk.setPixel(x, y, qRgba(x * 6, y * 8, 200, (x + y) % 2 ? 0 : 128));
         TTablePicture picture(QSize(632, 364));
         picture.SetDeskBitmap(desk);
-        picture.RedrawTable(MakeState({ {}, { 1, 2, 3 }, { 5, 6 } }), m_back, true, m_outer);
-        picture.RedrawTable(MakeState({ {}, {} }), m_back, true, m_outer);
+        picture.RedrawTable(MakeState({ {}, { 1, 2, 3 }, { 5, 6 } }), m_cards, true, m_outer);
+        picture.RedrawTable(MakeState({ {}, {} }), m_cards, true, m_outer);
         const QImage& table = picture.TableBitmap();
         for (int y = 0; y < 364; y += 7)
             for (int x = 0; x < 632; x += 5) {

@@ -1,7 +1,7 @@
 // The window as it opens: its parts, texts, fonts, menu and options, the first design and the
 // title banner, and the message about a missing background tile.
 #include "CardsUnit.h"
-#include "MainWindowFixture.h"
+#include "MainWindowTestCase.h"
 #include "Panel.h"
 
 #include <QAction>
@@ -32,11 +32,7 @@ class StartupTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY2(
-            TMainWindowFixture::HaveDesigns(), "the card designs are not built into this test");
-    }
+    void initTestCase() { TALVEI_REQUIRE_DESIGNS(); }
 
     void startState_data()
     {
@@ -67,7 +63,7 @@ private slots:
         QVERIFY(design);
         const int tag = design->property("Tag").toInt();
         QVERIFY(tag >= 1 && tag <= 5);
-        QCOMPARE(CardHeight, tag == 5 ? 96 : 110);
+        QCOMPARE(window.CardPictures().Height(), tag == 5 ? 96 : 110);
         for (int n = 1; n <= 36; ++n)
             QVERIFY(!window.Cards(n)->isVisible());
         QVERIFY(CountPixels(window.TableBitmap(), qRgb(0, 0, 255)) > 500);
@@ -77,12 +73,12 @@ private slots:
     // design's pictures, which wait for it, have been read. Later paints say nothing more.
     void firstFrameShownOnce()
     {
-        FaceSheet = QImage();
         TMainWindowFixture fixture;
         TMainFrm& window = fixture.window();
         QList<bool> designReadAtSignal;
-        connect(&window, &TMainFrm::FirstFrameShown, this,
-            [&designReadAtSignal] { designReadAtSignal << !FaceSheet.isNull(); });
+        connect(&window, &TMainFrm::FirstFrameShown, this, [&designReadAtSignal, &window] {
+            designReadAtSignal << window.CardPictures().HasFaces();
+        });
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTRY_COMPARE(designReadAtSignal.size(), 1);
         QVERIFY(designReadAtSignal[0]);
@@ -102,7 +98,8 @@ private slots:
         QVERIFY2(window.frameGeometry().size() != window.size(), "the window has no frame here");
         TTablePicture expected(window.TableBitmap().size());
         expected.SetDeskBitmap(TMainWindowFixture::Tile());
-        expected.RedrawTable(window.State(), window.BackBitmap(), true, window.OuterSize());
+        window.BackBitmap(); // the design read in full
+        expected.RedrawTable(window.State(), window.CardPictures(), true, window.OuterSize());
         expected.ShowBanner(QStringLiteral("\"Тальвеи\""), window.OuterSize());
         QVERIFY(expected.TableBitmap() == window.TableBitmap());
     }

@@ -1,24 +1,22 @@
 // What the pointer resting on the table, a card or the message panel shows: the deck and the
 // trump, the computer's hand, a card in play with the card it beat or was beaten by, the panel's
 // meaning.
-#include "MainWindowFixture.h"
+#include "MainWindowTestCase.h"
 #include "Position.h"
 
 #include <QHelpEvent>
 #include <QTest>
 #include <QToolTip>
 
-class ToolTipTest : public QObject
+class ToolTipTest : public TMainWindowTestCase
 {
     Q_OBJECT
-
-    TMainFrm& window() { return m_fixture->window(); }
 
     // A position as the game would have it, then one card played by the player through the
     // window, so that the computer answers as in a game.
     void PlayFrom(const TPosition& p, TCardNo card)
     {
-        m_fixture->Position(p, TStage::PlayerAttacks);
+        Position(p, TStage::PlayerAttacks);
         window().Cards(card)->click();
         window().Cards(card)->click();
         QCOMPARE(window().State().TableCards[1], card);
@@ -36,13 +34,6 @@ class ToolTipTest : public QObject
     QWidget* table() { return window().findChild<QWidget*>(QStringLiteral("ClientArea")); }
 
 private slots:
-    void init()
-    {
-        QVERIFY2(
-            TMainWindowFixture::HaveDesigns(), "the card designs are not built into this test");
-        m_fixture = std::make_unique<TMainWindowFixture>();
-    }
-    void cleanup() { m_fixture.reset(); }
 
     // The seven of diamonds beaten by the eight, hearts trumps, four cards left in the deck.
     void tableWithDeck_data()
@@ -99,9 +90,6 @@ private slots:
         PlayFrom({ .player = { 5, 30 }, .computer = { 9, 1 }, .deck = { 20, 21 } }, 5);
         QCOMPARE(TipAt(window().Cards(30), QPoint(30, 50)), QStringLiteral("король треф"));
     }
-
-private:
-    std::unique_ptr<TMainWindowFixture> m_fixture;
 };
 
 QTEST_MAIN(ToolTipTest)

@@ -8,7 +8,7 @@
 //                           start-up and every ten games (for the performance notes)
 #include "Monkey.h"
 #include "CountingCuePlayer.h"
-#include "MainWindowFixture.h"
+#include "MainWindowTestCase.h"
 #include "WindowAgreement.h"
 
 #include <QApplication>
@@ -64,8 +64,7 @@ class MonkeyTest : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY2(
-            TMainWindowFixture::HaveDesigns(), "the card designs are not built into this test");
+        TALVEI_REQUIRE_DESIGNS();
         QApplication::setQuitOnLastWindowClosed(false);
     }
 

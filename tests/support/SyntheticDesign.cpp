@@ -1,8 +1,6 @@
 #include "SyntheticDesign.h"
 
 #include "CardShape.h"
-#include "CardsUnit.h"
-#include "DeckImages.h"
 
 namespace Synthetic {
 
@@ -47,9 +45,9 @@ QImage Sheet()
     return sheet;
 }
 
-void Load(QImage& back)
+TCardPictures Pictures()
 {
-    SetDeckImages(Back(), Sheet(), 1, back);
+    return TCardPictures(Back(), Sheet(), 1);
 }
 
 bool PictureAt(const QImage& image, int x, int y, const QImage& picture)
@@ -65,9 +63,9 @@ bool PictureAt(const QImage& image, int x, int y, const QImage& picture)
     return true;
 }
 
-bool FaceAt(const QImage& image, int x, int y, TCardNo card)
+bool FaceAt(const QImage& image, int x, int y, TCardNo card, const TCardPictures& cards)
 {
-    return PictureAt(image, x, y, ::FaceSheet.copy(FaceCell(card)));
+    return PictureAt(image, x, y, cards.Face(card));
 }
 
 bool Plain(const QImage& image, QRect area, QRgb colour)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CardPictures.h"
 #include "CardSet.h"
 
 #include <QColor>
@@ -19,13 +20,13 @@ const QRgb kGreen = qRgb(0, 0x80, 0);
 
 QImage Back();
 QImage Sheet();
-// Loads the two pictures as design 1 into the program's card globals and `back`.
-void Load(QImage& back);
+// The two pictures loaded as design 1, as the program loads a design.
+TCardPictures Pictures();
 
 // Whether every opaque pixel of the picture lies in `image` with its top-left corner at (x, y).
 bool PictureAt(const QImage& image, int x, int y, const QImage& picture);
-// The same for a card face of the current design.
-bool FaceAt(const QImage& image, int x, int y, TCardNo card);
+// The same for a card face of the design.
+bool FaceAt(const QImage& image, int x, int y, TCardNo card, const TCardPictures& cards);
 // The image between x0..x1 and y0..y1 (inclusive) is one plain colour.
 bool Plain(const QImage& image, QRect area, QRgb colour);
 

@@ -1,6 +1,6 @@
 #include "DesignWriter.h"
 
-#include "CardShape.h"
+#include "CardOutline.h"
 #include "GifFile.h"
 #include "Quantizer.h"
 
@@ -43,7 +43,7 @@ QImage drawCells(QSize card, int columns, int rows, int scale, Paint paintCell)
 
 void cutAndWrite(QImage& image, const DesignFormat& format, QRgb key, const QString& path)
 {
-    const CardShape shape(format.card, format.cornerEllipse);
+    const CardOutline shape(format.card, format.cornerEllipse);
     for (int y = 0; y < image.height(); y += format.card.height()) {
         for (int x = 0; x < image.width(); x += format.card.width()) {
             shape.applyKey(image, QPoint(x, y), key);
@@ -57,7 +57,7 @@ void cutAndWrite(QImage& image, const DesignFormat& format, QRgb key, const QStr
 // made transparent, partly so where the edge crosses a pixel.
 QImage cutSmooth(const QImage& image, const DesignFormat& format, int scale)
 {
-    const qreal radius = CardShape::smoothCornerRadius(format.cornerEllipse);
+    const qreal radius = CardOutline::smoothCornerRadius(format.cornerEllipse);
     QImage cut = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QImage coverage(cut.size(), QImage::Format_ARGB32_Premultiplied);
     coverage.fill(Qt::transparent);

@@ -17,9 +17,7 @@ DeckStyle catStyle()
     DeckStyle style;
     style.suitColours
         = { QColor(214, 40, 90), QColor(236, 110, 20), QColor(40, 110, 60), QColor(50, 40, 110) };
-    style.indices = { QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8"),
-        QStringLiteral("9"), QStringLiteral("10"), QStringLiteral("В"), QStringLiteral("Д"),
-        QStringLiteral("К"), QStringLiteral("Т") };
+    style.indices = russianIndices();
     style.indexPixelSize = 14;
     style.paper = QColor(255, 250, 236);
     style.backColour = QColor(120, 70, 150);

@@ -45,6 +45,13 @@ void turnAbout(QPainter& painter, QPointF centre)
     painter.translate(-centre);
 }
 
+std::array<QString, 9> russianIndices()
+{
+    return { QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("9"),
+        QStringLiteral("10"), QStringLiteral("В"), QStringLiteral("Д"), QStringLiteral("К"),
+        QStringLiteral("Т") };
+}
+
 PaintedDeck::PaintedDeck(DeckStyle style)
     : m_style(std::move(style))
 { }

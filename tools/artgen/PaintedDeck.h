@@ -21,6 +21,9 @@ struct DeckStyle
     QColor backAccent;
 };
 
+// The corner letters of the ranks six .. ace as Russian cards print them: 6 .. 10, В, Д, К, Т.
+std::array<QString, 9> russianIndices();
+
 // A design drawn with QPainter: corner indices, the usual pip layouts for six to ten, a large
 // ace and framed court cards. Subclasses replace single elements.
 class PaintedDeck : public CardDeck

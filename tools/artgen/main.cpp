@@ -35,9 +35,7 @@ DeckStyle classicStyle()
     DeckStyle style;
     const QColor red(200, 16, 46), black(25, 25, 25);
     style.suitColours = { red, red, black, black };
-    style.indices = { QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8"),
-        QStringLiteral("9"), QStringLiteral("10"), QStringLiteral("В"), QStringLiteral("Д"),
-        QStringLiteral("К"), QStringLiteral("Т") };
+    style.indices = russianIndices();
     style.indexPixelSize = 17;
     style.back = DeckStyle::Back::Lattice;
     style.backColour = QColor(150, 20, 35);

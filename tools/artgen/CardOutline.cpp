@@ -1,29 +1,22 @@
+#include "CardOutline.h"
+
 #include "CardShape.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 
-CardShape::CardShape(QSize size, int cornerEllipse)
+CardOutline::CardOutline(QSize size, int cornerEllipse)
     : m_size(size)
-    , m_rows(cornerRows(cornerEllipse))
+    , m_rows(CornerInsets(cornerEllipse))
 { }
-
-std::vector<int> CardShape::cornerRows(int cornerEllipse)
-{
-    assert(cornerEllipse == 9 || cornerEllipse == 16);
-    if (cornerEllipse == 9)
-        return { 2, 1 };
-    return { 5, 3, 2, 1, 1 };
-}
 
 // A quarter circle of radius r touching the top and left edges leaves out, at height y, the
 // r - sqrt(r^2 - (r - y)^2) pixels to its left. Row k is clear when that is at least its cut at
 // the row's lower edge, where the circle comes closest; a larger radius leaves out more, so
 // halving the interval finds the smallest radius that clears every row.
-qreal CardShape::smoothCornerRadius(int cornerEllipse)
+qreal CardOutline::smoothCornerRadius(int cornerEllipse)
 {
-    const std::vector<int> rows = cornerRows(cornerEllipse);
+    const std::vector<int> rows = CornerInsets(cornerEllipse);
     const auto clears = [&rows](qreal r) {
         for (size_t k = 0; k < rows.size(); ++k) {
             const qreal y = qreal(k + 1);
@@ -41,14 +34,14 @@ qreal CardShape::smoothCornerRadius(int cornerEllipse)
     return high;
 }
 
-bool CardShape::isOutside(int x, int y) const
+bool CardOutline::isOutside(int x, int y) const
 {
     const int fromTop = std::min(y, m_size.height() - 1 - y);
     const int fromSide = std::min(x, m_size.width() - 1 - x);
     return fromTop < int(m_rows.size()) && fromSide < m_rows[fromTop];
 }
 
-bool CardShape::isOnOutline(int x, int y) const
+bool CardOutline::isOnOutline(int x, int y) const
 {
     if (isOutside(x, y))
         return false;
@@ -65,7 +58,7 @@ static QRgb nudged(QRgb colour)
     return qRgba(qRed(colour), qGreen(colour), blue > 127 ? blue - 1 : blue + 1, qAlpha(colour));
 }
 
-void CardShape::applyKey(QImage& image, QPoint origin, QRgb key) const
+void CardOutline::applyKey(QImage& image, QPoint origin, QRgb key) const
 {
     for (int y = 0; y < m_size.height(); ++y) {
         for (int x = 0; x < m_size.width(); ++x) {
@@ -78,7 +71,7 @@ void CardShape::applyKey(QImage& image, QPoint origin, QRgb key) const
     }
 }
 
-void CardShape::drawOutline(QImage& image, QPoint origin, QRgb colour) const
+void CardOutline::drawOutline(QImage& image, QPoint origin, QRgb colour) const
 {
     for (int y = 0; y < m_size.height(); ++y) {
         for (int x = 0; x < m_size.width(); ++x) {

@@ -6,12 +6,12 @@
 #include <vector>
 
 // The rounded outline of one card, as the game cuts it out: at each corner the key colour fills
-// rows of pixels counted inward from the corner (5, 3, 2, 1, 1 for the corner ellipse 16; 2, 1
-// for the ellipse 9). Everything else belongs to the card.
-class CardShape
+// the rows of pixels the game's card buttons leave out (CornerInsets in CardShape.h: 5, 3, 2, 1, 1
+// for the corner ellipse 16; 2, 1 for the ellipse 9). Everything else belongs to the card.
+class CardOutline
 {
 public:
-    CardShape(QSize size, int cornerEllipse);
+    CardOutline(QSize size, int cornerEllipse);
 
     QSize size() const { return m_size; }
     bool isOutside(int x, int y) const;
@@ -23,7 +23,6 @@ public:
     void applyKey(QImage& image, QPoint origin, QRgb key) const;
     void drawOutline(QImage& image, QPoint origin, QRgb colour) const;
 
-    static std::vector<int> cornerRows(int cornerEllipse);
     // The radius, in card pixels, of the smooth corner of the fine pictures: the smallest
     // quarter circle that keeps every corner row of the outline above clear. The card buttons
     // keep that outline as their mask, so an edge drawn inside it is never cut into steps.
