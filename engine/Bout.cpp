@@ -50,24 +50,35 @@ TCardSet TGame::RefillFromDeck(TSide side, TCardSet& hand, std::uint8_t& count)
     const int n = std::min<int>(wanted, s.DeckCount);
     TCardSet drawn;
     if (AnimationOn && m_observer) {
-        for (int i = 0; i < n; ++i) {
-            const TCardNo card = s.Deck[s.DeckCount];
-            hand.add(card);
-            drawn.add(card);
-            ++count;
-            --s.DeckCount;
-            Report(&IGameObserver::CardDrawn, side, card);
-            ClickSound();
-        }
+        drawn = DrawOneByOne(side, hand, count, n);
     } else {
+        // Every place up to the count holds a card 1..36.
+        std::uint64_t bits = 0;
         for (int i = 0; i < n; ++i)
-            drawn.add(s.Deck[s.DeckCount - i]);
+            bits |= std::uint64_t(1) << (s.Deck[s.DeckCount - i] - 1);
+        drawn = TCardSet::fromMask(bits);
         hand = hand | drawn;
         count = std::uint8_t(count + n);
         s.DeckCount = std::uint8_t(s.DeckCount - n);
     }
     if (n > 0 && s.DeckCount == 0)
         m_known[int(side)].add(s.Deck[1]);
+    return drawn;
+}
+
+TCardSet TGame::DrawOneByOne(TSide side, TCardSet& hand, std::uint8_t& count, int n)
+{
+    TGameState& s = m_state;
+    TCardSet drawn;
+    for (int i = 0; i < n; ++i) {
+        const TCardNo card = s.Deck[s.DeckCount];
+        hand.add(card);
+        drawn.add(card);
+        ++count;
+        --s.DeckCount;
+        Report(&IGameObserver::CardDrawn, side, card);
+        ClickSound();
+    }
     return drawn;
 }
 

@@ -4,25 +4,32 @@
 
 #include <stdexcept>
 
-TCardNo TGame::AskComputer(TDecision decision, TCardSet legal, bool canPass, int allowance)
+// The classic rules read only the computer's hand, the trumps and the table, all in its view;
+// asked directly they cost no view on the self-play's hot path. Any other seat gets the view.
+inline TCardNo TGame::AskComputer(TDecision decision, TCardSet legal, bool canPass, int allowance)
 {
-    TCardNo card;
-    if (m_computer == &m_classic) {
-        // The classic rules read only the computer's hand, the trumps and the table, all in its
-        // view; asked directly they cost no view on the self-play's hot path.
-        card = m_classic.Decide(decision, m_state.ComputerHand, m_state.TrumpCards, m_tableSet,
-            m_state.TableCards[m_state.TableCount]);
-    } else {
-        TSeatView view = ViewFor(TSide::Computer);
-        view.m_decision = decision;
-        view.m_legal = legal;
-        view.m_canPass = canPass;
-        view.m_allowance = std::uint8_t(allowance);
-        card = m_computer->Decide(view);
-    }
-    if (card == 0 ? !canPass : !legal.contains(card))
-        throw std::logic_error("the computer's seat chose a move the rules refuse");
+    const TCardNo card = m_computer == &m_classic
+        ? TClassicRules::Decide(decision, m_state.ComputerHand, m_state.TrumpCards, m_tableSet,
+            m_state.TableCards[m_state.TableCount])
+        : AskSeat(decision, legal, canPass, allowance);
+    if (card == 0 ? !canPass : !legal.contains(card)) [[unlikely]]
+        RefuseSeatMove();
     return card;
+}
+
+TCardNo TGame::AskSeat(TDecision decision, TCardSet legal, bool canPass, int allowance)
+{
+    TSeatView view = ViewFor(TSide::Computer);
+    view.m_decision = decision;
+    view.m_legal = legal;
+    view.m_canPass = canPass;
+    view.m_allowance = std::uint8_t(allowance);
+    return m_computer->Decide(view);
+}
+
+void TGame::RefuseSeatMove()
+{
+    throw std::logic_error("the computer's seat chose a move the rules refuse");
 }
 
 void TGame::ComputerAttack()

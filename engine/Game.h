@@ -7,6 +7,7 @@
 #include "RandomSource.h"
 #include "Seat.h"
 
+#include <array>
 #include <cassert>
 #include <cstdint>
 
@@ -87,6 +88,9 @@ private:
     };
 
     TCardNo AskComputer(TDecision decision, TCardSet legal, bool canPass, int allowance);
+    [[gnu::noinline]] TCardNo AskSeat(
+        TDecision decision, TCardSet legal, bool canPass, int allowance);
+    [[noreturn, gnu::noinline, gnu::cold]] static void RefuseSeatMove();
     TSeatView ViewFor(TSide side) const;
     template <class TReport, class... TArgs> void Report(TReport report, TArgs... args)
     {
@@ -103,6 +107,7 @@ private:
     void ClickSound();
     void Cue(TCue cue, TCueMode mode);
     TCardSet RefillFromDeck(TSide side, TCardSet& hand, std::uint8_t& count);
+    [[gnu::noinline]] TCardSet DrawOneByOne(TSide side, TCardSet& hand, std::uint8_t& count, int n);
     void TakeTable(TSide side, TCardSet& hand, std::uint8_t& count, TCardSet thrownIn);
     void LayOnTable(TSide side, TCardSet& hand, std::uint8_t& count, TCardNo card);
     void ClearTable();
@@ -121,6 +126,7 @@ private:
     TCardSet m_tableSet;
     // The cards on the table that the computer laid.
     TCardSet m_tableByComputer;
+
     // The cards of each hand the other side knows of: taken from the table, or the face-up trump
     // drawn, and not played since. Indexed by TSide.
     TCardSet m_known[2];

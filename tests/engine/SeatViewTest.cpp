@@ -205,9 +205,11 @@ TEST_F(EngineTest, TheComputerRemembersTheCardsThePlayerTook)
     EXPECT_EQ(lead.Decision(), TDecision::Lead);
     TCardSet taken;
     taken.add(1);
-    for (const TSeatView& view : seat.Views)
-        if (view.Decision() == TDecision::ThrowIn)
+    for (const TSeatView& view : seat.Views) {
+        if (view.Decision() == TDecision::ThrowIn) {
             EXPECT_FALSE(view.OtherKnown().contains(1)) << "known before it was taken";
+        }
+    }
     EXPECT_EQ(lead.OtherKnown() & taken, taken);
     // With the deck empty the computer can place every card: the rest of the player's hand.
     EXPECT_EQ(lead.Unseen(), s().PlayerHand & ~lead.OtherKnown());
