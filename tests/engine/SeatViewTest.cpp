@@ -268,3 +268,29 @@ TEST_F(EngineTest, ThePlayersViewFollowsTheStage)
 }
 
 } // namespace
+
+namespace {
+
+// The game asks its own classic rules directly, without a view; any other seat gets the view.
+// Both ways must give the same games.
+TEST(SeatView, TheClassicRulesPlayTheSameThroughTheView)
+{
+    struct TThroughView : ISeat
+    {
+        TCardNo Decide(const TSeatView& view) override { return rules.Decide(view); }
+        TClassicRules rules;
+    } throughView;
+    for (std::uint64_t seed = 1; seed <= 200; ++seed) {
+        SCOPED_TRACE(seed);
+        TMt64Random directDeals(seed), viewDeals(seed);
+        TRecordingObserver direct, viewed;
+        TGame directGame(directDeals, direct), viewGame(viewDeals, viewed);
+        viewGame.SetComputer(throughView);
+        TMt64Random directMoves(seed + 7), viewMoves(seed + 7);
+        PlayRandomMoveGame(directGame, directMoves);
+        PlayRandomMoveGame(viewGame, viewMoves);
+        ASSERT_EQ(direct.Events, viewed.Events);
+    }
+}
+
+} // namespace
