@@ -42,6 +42,39 @@ class GameTextsTest : public QObject
     Q_OBJECT
 
 private slots:
+    // The message panel and the action button at each stage.
+    void stageTexts_data()
+    {
+        QTest::addColumn<int>("stage");
+        QTest::addColumn<QString>("panel");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("idle") << int(TStage::Idle) << "Новая игра (F5)" << "Старт";
+        QTest::newRow("player attacks") << int(TStage::PlayerAttacks) << "Ваш ход..." << "Бито";
+        QTest::newRow("player defends")
+            << int(TStage::PlayerDefends) << "Ход противника. Отбивайтесь..." << "Беру";
+        QTest::newRow("computer takes")
+            << int(TStage::ComputerTakes) << "Беру. Добавляйте..." << "Всё, нету...";
+    }
+    void stageTexts()
+    {
+        QFETCH(int, stage);
+        QFETCH(QString, panel);
+        QFETCH(QString, button);
+        QCOMPARE(GameTexts::panelText(TStage(stage)), panel);
+        QCOMPARE(GameTexts::buttonCaption(TStage(stage)), button);
+    }
+
+    // The banners and the caption, with the project's version.
+    void bannersAndCaption()
+    {
+        QCOMPARE(GameTexts::resultBanner(TGameResult::Drawn), QStringLiteral("Ничья!!!"));
+        QCOMPARE(GameTexts::resultBanner(TGameResult::Lost), QStringLiteral("Проигрыш!!!"));
+        QCOMPARE(GameTexts::resultBanner(TGameResult::Won), QStringLiteral("Победа!!!"));
+        QCOMPARE(GameTexts::titleBanner(), QStringLiteral("\"Тальвеи\""));
+        QCOMPARE(GameTexts::caption(12, 3),
+            QStringLiteral("Игра в \"Тальвеи\" ver.2.5 Счёт - 12:3"));
+    }
+
     void instrumental_data()
     {
         QTest::addColumn<int>("card");
