@@ -7,33 +7,8 @@ using namespace std::string_view_literals;
 void TRecordingObserver::Dealt(TCardNo trumpCard)
 {
     Events.push_back("icon " + std::to_string(SuitOf(trumpCard)));
-    Layout();
-    Redraw();
-}
-
-// The player's card leaves the hand row as well as joining the table.
-void TRecordingObserver::CardLaid(TSide side, TCardNo, TLay)
-{
-    if (side == TSide::Player)
-        Layout();
-    Redraw();
-}
-
-// The computer's cards are shown as they come; the player's appear with the hand at the end.
-void TRecordingObserver::CardDrawn(TSide side, TCardNo)
-{
-    if (side == TSide::Computer)
-        Redraw();
-}
-
-void TRecordingObserver::HandRefilled(TSide side, TCardSet drawn, bool oneByOne)
-{
-    if (side == TSide::Player) {
-        Redraw();
-        Layout();
-    } else if (!oneByOne || drawn.empty()) {
-        Redraw();
-    }
+    LayoutPlayerHand();
+    RedrawTable();
 }
 
 void TRecordingObserver::StageChanged(TStage stage, bool)

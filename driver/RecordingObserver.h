@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GameObserver.h"
+#include "RepaintingObserver.h"
 
 #include <string>
 #include <string_view>
@@ -11,17 +11,14 @@
 // screen and speakers for each report. The lines, the banner words and the caption are the
 // driver's own constants, whatever language a window speaks; bots and recorded sessions rely on
 // them.
-class TRecordingObserver : public IGameObserver
+class TRecordingObserver : public TRepaintingObserver
 {
 public:
     std::vector<std::string> Events;
 
     void Dealt(TCardNo trumpCard) override;
-    void CardLaid(TSide side, TCardNo card, TLay how) override;
     void TableTaken(TSide, TCardSet, TCardSet) override { }
     void BoutBeaten(TCardSet) override { }
-    void CardDrawn(TSide side, TCardNo card) override;
-    void HandRefilled(TSide side, TCardSet drawn, bool oneByOne) override;
     void StageChanged(TStage stage, bool buttonShown) override;
     void ActionButtonShown() override { Events.emplace_back("show-button"); }
     void GameEnded(const TGameEnd& end) override;
@@ -32,8 +29,6 @@ public:
     static std::string Caption(std::int32_t wins, std::int32_t losses);
     // The file of a cue, as the program's run folder names it.
     static std::string_view CueFile(TCue cue);
-
-private:
-    void Redraw() { Events.emplace_back("redraw"); }
-    void Layout() { Events.emplace_back("layout"); }
+    void RedrawTable() override { Events.emplace_back("redraw"); }
+    void LayoutPlayerHand() override { Events.emplace_back("layout"); }
 };

@@ -4,9 +4,9 @@
 #include "CardPictures.h"
 #include "CuePlayer.h"
 #include "Game.h"
-#include "GameObserver.h"
 #include "Narrator.h"
 #include "RandomStreams.h"
+#include "RepaintingObserver.h"
 #include "TablePicture.h"
 
 #include <QIcon>
@@ -25,7 +25,7 @@ class TMainFrm;
 // The main window: the table, the player's hand as card buttons, the action button, the message
 // panel and the menu. It owns the game and shows what the game reports (it is the game's
 // observer); it decides no rule itself.
-class TMainFrm : public QMainWindow, public IGameObserver
+class TMainFrm : public QMainWindow, public TRepaintingObserver
 {
     Q_OBJECT
 
@@ -79,9 +79,9 @@ public:
 
     // --- The table and the hand as the game's state has them now.
     // The table picture is painted anew and shown before this returns.
-    void RedrawTable();
+    void RedrawTable() override;
     // The card buttons of the player's hand are placed, shown, and all others hidden.
-    void LayoutPlayerHand();
+    void LayoutPlayerHand() override;
     // The end-of-game picture's steps, each shown at the next paint: the table cleared to its
     // cloth, a banner over it, the computer's cards face up.
     void PaintBackground();
@@ -93,8 +93,6 @@ public:
     void CardLaid(TSide side, TCardNo card, TLay how) override;
     void TableTaken(TSide side, TCardSet cards, TCardSet thrownIn) override;
     void BoutBeaten(TCardSet cards) override;
-    void CardDrawn(TSide side, TCardNo card) override;
-    void HandRefilled(TSide side, TCardSet drawn, bool oneByOne) override;
     void StageChanged(TStage stage, bool buttonShown) override;
     void ActionButtonShown() override;
     void GameEnded(const TGameEnd& end) override;

@@ -15,13 +15,10 @@ void TMainFrm::Dealt(TCardNo trumpCard)
     RedrawTable();
 }
 
-// The player's card leaves the hand row as well as joining the table.
 void TMainFrm::CardLaid(TSide side, TCardNo card, TLay how)
 {
     m_narrator.CardLaid(side, card, how);
-    if (side == TSide::Player)
-        LayoutPlayerHand();
-    RedrawTable();
+    TRepaintingObserver::CardLaid(side, card, how);
 }
 
 // Nothing is repainted: the refill that follows shows the table empty.
@@ -35,23 +32,6 @@ void TMainFrm::BoutBeaten(TCardSet)
 {
     m_narrator.BoutBeaten();
     Publish();
-}
-
-// The computer's cards are shown as they come; the player's appear with the hand at the end.
-void TMainFrm::CardDrawn(TSide side, TCardNo)
-{
-    if (side == TSide::Computer)
-        RedrawTable();
-}
-
-void TMainFrm::HandRefilled(TSide side, TCardSet drawn, bool oneByOne)
-{
-    if (side == TSide::Player) {
-        RedrawTable();
-        LayoutPlayerHand();
-    } else if (!oneByOne || drawn.empty()) {
-        RedrawTable();
-    }
 }
 
 void TMainFrm::StageChanged(TStage stage, bool buttonShown)

@@ -48,12 +48,15 @@ private slots:
         QTest::addColumn<int>("stage");
         QTest::addColumn<QString>("panel");
         QTest::addColumn<QString>("button");
-        QTest::newRow("idle") << int(TStage::Idle) << "Новая игра (F5)" << "Старт";
-        QTest::newRow("player attacks") << int(TStage::PlayerAttacks) << "Ваш ход..." << "Бито";
+        QTest::newRow("idle") << int(TStage::Idle) << "Новая игра (F5)"
+                              << "Старт";
+        QTest::newRow("player attacks") << int(TStage::PlayerAttacks) << "Ваш ход..."
+                                        << "Бито";
         QTest::newRow("player defends")
-            << int(TStage::PlayerDefends) << "Ход противника. Отбивайтесь..." << "Беру";
-        QTest::newRow("computer takes")
-            << int(TStage::ComputerTakes) << "Беру. Добавляйте..." << "Всё, нету...";
+            << int(TStage::PlayerDefends) << "Ход противника. Отбивайтесь..."
+            << "Беру";
+        QTest::newRow("computer takes") << int(TStage::ComputerTakes) << "Беру. Добавляйте..."
+                                        << "Всё, нету...";
     }
     void stageTexts()
     {
@@ -71,8 +74,8 @@ private slots:
         QCOMPARE(GameTexts::resultBanner(TGameResult::Lost), QStringLiteral("Проигрыш!!!"));
         QCOMPARE(GameTexts::resultBanner(TGameResult::Won), QStringLiteral("Победа!!!"));
         QCOMPARE(GameTexts::titleBanner(), QStringLiteral("\"Тальвеи\""));
-        QCOMPARE(GameTexts::caption(12, 3),
-            QStringLiteral("Игра в \"Тальвеи\" ver.2.5 Счёт - 12:3"));
+        QCOMPARE(
+            GameTexts::caption(12, 3), QStringLiteral("Игра в \"Тальвеи\" ver.2.5 Счёт - 12:3"));
     }
 
     void instrumental_data()
