@@ -4,10 +4,12 @@
 // in when a side takes), so both results are given apart as well as together.
 //
 // Run: build/default/bench/tournament [--deals N] [--first-seed S] [--threads T] A B
-//   A, B: classic, strong or master. Deal d uses the run seed S + d (its deal stream, and the
+//   A, B: classic, strong, master, or search:SAMPLES:SOLVE_DECK:SAMPLE_NODES:ENDGAME_NODES for
+//   a budget of one's own (TSearchBudget). Deal d uses the run seed S + d (its deal stream, and the
 //   opponent stream for the seat in the computer's chair), so a line of the table replays.
 // It prints A's wins, losses and draws with 95 % intervals (Wilson), and the decision times of
-// both seats: median and maximum over every decision with more than one move.
+// both seats over every decision with more than one move: median, 99th percentile and maximum,
+// in CPU time of the deciding thread (the work on one core) and on the clock.
 #include "ClassicRules.h"
 #include "Game.h"
 #include "RandomStreams.h"
@@ -22,9 +24,17 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <time.h>
 #include <vector>
 
 namespace {
+
+double ThreadCpuMicros()
+{
+    timespec t {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e6 + double(t.tv_nsec) / 1e3;
+}
 
 // Times the decisions of a seat that had a choice to make.
 class TTimedSeat final : public ISeat
@@ -36,14 +46,21 @@ public:
     TCardNo Decide(const TSeatView& view) override
     {
         const int moves = view.Legal().count() + (view.CanPass() ? 1 : 0);
+        const double cpuStart = ThreadCpuMicros();
         const auto start = std::chrono::steady_clock::now();
         const TCardNo card = m_seat->Decide(view);
         const auto end = std::chrono::steady_clock::now();
-        if (moves > 1)
-            Micros.push_back(float(std::chrono::duration<double, std::micro>(end - start).count()));
+        if (moves > 1) {
+            Micros.push_back(float(ThreadCpuMicros() - cpuStart));
+            WallMicros.push_back(
+                float(std::chrono::duration<double, std::micro>(end - start).count()));
+        }
         return card;
     }
+    // The time the deciding thread spent on one core, whatever else the machine runs; and the
+    // time on the clock, which other work on the machine stretches.
     std::vector<float> Micros;
+    std::vector<float> WallMicros;
 
 private:
     std::unique_ptr<ISeat> m_seat;
@@ -70,6 +87,12 @@ std::unique_ptr<ISeat> MakeSeat(const std::string& name, TMt64Random& random)
         return std::make_unique<TSearchSeat>(TSearchBudget::Strong(), random);
     if (name == "master")
         return std::make_unique<TSearchSeat>(TSearchBudget::Master(), random);
+    // search:SAMPLES:SOLVE_DECK:SAMPLE_NODES:ENDGAME_NODES, a budget of one's own.
+    TSearchBudget b;
+    if (std::sscanf(name.c_str(), "search:%d:%d:%ld:%ld", &b.samples, &b.solveDeckAtMost,
+            &b.sampleNodes, &b.endgameNodes)
+        == 4)
+        return std::make_unique<TSearchSeat>(b, random);
     return nullptr;
 }
 
@@ -100,7 +123,7 @@ int PlayGame(std::uint64_t seed, ISeat& player, ISeat& computer, TMt64Random& pl
 struct TWorker
 {
     TTally asPlayer, asComputer;
-    std::vector<float> timesA, timesB;
+    std::vector<float> timesA, timesB, wallA, wallB;
 };
 
 void Run(const std::string& a, const std::string& b, std::uint64_t first, long deals, int threads,
@@ -118,6 +141,8 @@ void Run(const std::string& a, const std::string& b, std::uint64_t first, long d
     }
     out.timesA = std::move(seatA.Micros);
     out.timesB = std::move(seatB.Micros);
+    out.wallA = std::move(seatA.WallMicros);
+    out.wallB = std::move(seatB.WallMicros);
 }
 
 // The Wilson score interval of k successes in n at 95 %, in per cent.
@@ -140,14 +165,14 @@ void PrintTally(const char* title, const TTally& t)
     PrintShare("draws", t.draws, t.Games());
 }
 
-void PrintTimes(const std::string& name, std::vector<float> micros)
+void PrintTimes(const std::string& name, const char* kind, std::vector<float> micros)
 {
     if (micros.empty() || name == "classic")
         return;
     std::sort(micros.begin(), micros.end());
-    std::printf("%s decision times: %zu decisions, median %.2f ms, 99th percentile %.2f ms, "
+    std::printf("%s decision times (%s): %zu decisions, median %.2f ms, 99th percentile %.2f ms, "
                 "max %.2f ms\n",
-        name.c_str(), micros.size(), micros[micros.size() / 2] / 1000.0,
+        name.c_str(), kind, micros.size(), micros[micros.size() / 2] / 1000.0,
         micros[micros.size() * 99 / 100] / 1000.0, micros.back() / 1000.0);
 }
 
@@ -190,6 +215,8 @@ int main(int argc, char** argv)
         all.asComputer.Add(w.asComputer);
         all.timesA.insert(all.timesA.end(), w.timesA.begin(), w.timesA.end());
         all.timesB.insert(all.timesB.end(), w.timesB.begin(), w.timesB.end());
+        all.wallA.insert(all.wallA.end(), w.wallA.begin(), w.wallA.end());
+        all.wallB.insert(all.wallB.end(), w.wallB.begin(), w.wallB.end());
     }
     std::printf("%s against %s, %ld paired deals from seed %llu\n", names[0].c_str(),
         names[1].c_str(), deals, (unsigned long long)first);
@@ -198,8 +225,11 @@ int main(int argc, char** argv)
     TTally both = all.asPlayer;
     both.Add(all.asComputer);
     PrintTally((names[0] + " in both chairs").c_str(), both);
-    PrintTimes(names[0], all.timesA);
-    if (names[1] != names[0])
-        PrintTimes(names[1], all.timesB);
+    PrintTimes(names[0], "thread CPU", all.timesA);
+    PrintTimes(names[0], "clock", all.wallA);
+    if (names[1] != names[0]) {
+        PrintTimes(names[1], "thread CPU", all.timesB);
+        PrintTimes(names[1], "clock", all.wallB);
+    }
     return 0;
 }

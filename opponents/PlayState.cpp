@@ -282,6 +282,7 @@ TPlayState::TKey TPlayState::Key() const
         limit = m_attacksLeft;
     const std::uint64_t last = defending ? m_last : 0;
     return { m_hand[int(P)].mask() | last << 36 | std::uint64_t(m_deckCount) << 42
-            | std::uint64_t(m_phase) << 48 | std::uint64_t(limit & 63) << 52,
+            | std::uint64_t(m_phase) << 48 | std::uint64_t(limit & 63) << 52
+            | std::uint64_t(SuitOf(m_trumps.lowest())) << 58,
         m_hand[int(C)].mask(), m_table.mask() };
 }

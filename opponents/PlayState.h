@@ -65,7 +65,9 @@ public:
     // order is not in it, so two keys compare only within one deck order.
     struct TKey
     {
-        std::uint64_t player; // the player's hand, and the phase, its limit and the deck count
+        // The player's hand, the last card when it is to be beaten, the deck count, the phase,
+        // its limit (the attacks or throw-ins left) and the trump suit.
+        std::uint64_t player;
         std::uint64_t computer;
         std::uint64_t table;
         bool operator==(const TKey&) const = default;
