@@ -4,9 +4,10 @@
 // in when a side takes), so both results are given apart as well as together.
 //
 // Run: build/default/bench/tournament [--deals N] [--first-seed S] [--threads T] A B
-//   A, B: classic, strong, master, or search:SAMPLES:SOLVE_DECK:SAMPLE_NODES:ENDGAME_NODES for
-//   a budget of one's own (TSearchBudget). Deal d uses the run seed S + d (its deal stream, and the
-//   opponent stream for the seat in the computer's chair), so a line of the table replays.
+//   A, B: classic, strong, master, or a budget of one's own (TSearchBudget) as
+//   search:SAMPLES:SOLVE_DECK:SOLVED_SAMPLES:SAMPLE_NODES:DECISION_NODES:ENDGAME_NODES. Deal d uses
+//   the run seed S + d (its deal stream, and the opponent stream for the seat in the computer's
+//   chair), so a line of the table replays.
 // It prints A's wins, losses and draws with 95 % intervals (Wilson), and the decision times of
 // both seats over every decision with more than one move: median, 99th percentile and maximum,
 // in CPU time of the deciding thread (the work on one core) and on the clock.
@@ -87,11 +88,10 @@ std::unique_ptr<ISeat> MakeSeat(const std::string& name, TMt64Random& random)
         return std::make_unique<TSearchSeat>(TSearchBudget::Strong(), random);
     if (name == "master")
         return std::make_unique<TSearchSeat>(TSearchBudget::Master(), random);
-    // search:SAMPLES:SOLVE_DECK:SAMPLE_NODES:ENDGAME_NODES, a budget of one's own.
     TSearchBudget b;
-    if (std::sscanf(name.c_str(), "search:%d:%d:%ld:%ld", &b.samples, &b.solveDeckAtMost,
-            &b.sampleNodes, &b.endgameNodes)
-        == 4)
+    if (std::sscanf(name.c_str(), "search:%d:%d:%d:%ld:%ld:%ld", &b.samples, &b.solveDeckAtMost,
+            &b.solvedSamples, &b.sampleNodes, &b.decisionNodes, &b.endgameNodes)
+        == 6)
         return std::make_unique<TSearchSeat>(b, random);
     return nullptr;
 }

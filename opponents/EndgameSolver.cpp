@@ -40,14 +40,13 @@ TEndgameSolver::TEndgameSolver(int tableBits)
 
 int TEndgameSolver::OrderMoves(TCardSet legal, bool canPass, TCardSet trumps, TCardNo* moves)
 {
+    // A plain card costs its rank, a trump nine more (TPlayoutPolicy::Cost): the plain cards in
+    // ascending number, then the trumps, is the order of cost.
     int n = 0;
-    for (TCardNo card : legal)
+    for (TCardNo card : legal & ~trumps)
         moves[n++] = card;
-    std::sort(moves, moves + n, [trumps](TCardNo a, TCardNo b) {
-        const int ca = TPlayoutPolicy::Cost(a, trumps);
-        const int cb = TPlayoutPolicy::Cost(b, trumps);
-        return ca != cb ? ca < cb : a < b;
-    });
+    for (TCardNo card : legal& trumps)
+        moves[n++] = card;
     if (canPass)
         moves[n++] = 0;
     return n;

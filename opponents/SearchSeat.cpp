@@ -36,20 +36,24 @@
 TSearchBudget TSearchBudget::Strong()
 {
     TSearchBudget b;
-    b.samples = 200;
-    b.endgameNodes = 200000;
-    b.solveDeckAtMost = 0;
-    b.sampleNodes = 0;
+    b.samples = 1000;
+    b.endgameNodes = 150000;
+    b.solveDeckAtMost = 2;
+    b.solvedSamples = 60;
+    b.sampleNodes = 2000;
+    b.decisionNodes = 150000;
     return b;
 }
 
 TSearchBudget TSearchBudget::Master()
 {
     TSearchBudget b;
-    b.samples = 1500;
+    b.samples = 5000;
     b.endgameNodes = 2000000;
-    b.solveDeckAtMost = 0;
-    b.sampleNodes = 0;
+    b.solveDeckAtMost = 5;
+    b.solvedSamples = 300;
+    b.sampleNodes = 4000;
+    b.decisionNodes = 2500000;
     return b;
 }
 
@@ -134,16 +138,19 @@ TCardNo TSearchSeat::DecideBySamples(const TSeatView& view, const TCardNo* moves
 {
     std::array<long, 40> totals {};
     const bool solve = view.DeckCount() <= m_budget.solveDeckAtMost;
-    for (int s = 0; s < m_budget.samples; ++s) {
+    long nodesLeft = solve ? m_budget.decisionNodes : 0;
+    const int samples = solve ? m_budget.solvedSamples : m_budget.samples;
+    for (int s = 0; s < samples; ++s) {
         const TPlayState sample = Sample(view, m_random);
-        if (solve)
-            m_solver.NewDeckOrder();
+        m_solver.NewDeckOrder();
         for (int i = 0; i < n; ++i) {
             TPlayState next = sample;
             next.Play(moves[i]);
             std::optional<int> value;
-            if (solve)
-                value = m_solver.Solve(next, m_budget.sampleNodes);
+            if (nodesLeft > 0) {
+                value = m_solver.Solve(next, std::min(nodesLeft, m_budget.sampleNodes));
+                nodesLeft -= m_solver.Nodes();
+            }
             if (!value)
                 value = int(TPlayoutPolicy::PlayOut(next));
             totals[std::size_t(i)] += Score(*value, view.Side());

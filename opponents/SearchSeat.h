@@ -17,10 +17,13 @@ struct TSearchBudget
     // Positions the exact search may visit once the deck is empty.
     long endgameNodes = 0;
     // With at most this many cards in the deck, each sampled deal is solved exactly instead of
-    // played out (0: never).
+    // played out (0: never), and fewer deals are sampled: an exact value is worth many play-outs.
     int solveDeckAtMost = 0;
-    // Positions the exact search may visit in one sampled deal.
+    int solvedSamples = 0;
+    // Positions the exact search may visit for one move in one sampled deal, and in all the
+    // sampled deals of one decision; past either, the sample is played out instead.
     long sampleNodes = 0;
+    long decisionNodes = 0;
 
     static TSearchBudget Strong();
     static TSearchBudget Master();
