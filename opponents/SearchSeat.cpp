@@ -11,7 +11,10 @@
 // 2. In that sample it tries each of its moves (every legal card, and passing when it may) and
 //    plays the game out to its end with a quick rule of thumb for both sides (PlayoutPolicy.cpp).
 //    Late in the game, with few cards left in the deck, the sampled game is small enough to be
-//    solved exactly instead (EndgameSolver.cpp), which no rule of thumb matches.
+//    solved exactly instead (EndgameSolver.cpp), which no rule of thumb matches; fewer samples
+//    are drawn then, since an exact value is worth many play-outs. The exact search has a budget
+//    of positions for one move of one sample and for the whole decision; a move past either is
+//    played out as before.
 // 3. Over many samples, the move with the best total (a win 2, a draw 1, a loss 0) is played;
 //    every move is scored on the same samples, so chance weighs the same on each of them.
 //
@@ -22,11 +25,12 @@
 // thumb, which is where a fallible opponent errs. When the exact search runs out of its budget of
 // positions, all moves are played out the same way.
 //
-// Sampling treats the other side as if it could see the hidden cards too (it "knows" the deck
-// in each sample), a known weakness of the method; in this game the deck is refilled from the
-// top and most information comes out fast, so the error is small, and the exact endgame removes
-// it where it matters most. The strengths differ only in their budgets, counted in samples and
-// positions rather than in time, so that a seeded game replays exactly on any machine.
+// Sampling treats every sample as if both sides could see all of its cards, so it cannot value
+// hiding or learning information, and a move that is best in each sample on its own may be no
+// single move's best over all of them: the known weaknesses of the method. The exact endgame has
+// neither, since there nothing is hidden. The strengths differ only in their budgets, counted in
+// samples and positions rather than in time, so that a seeded game replays exactly on any
+// machine.
 #include "SearchSeat.h"
 
 #include "PlayoutPolicy.h"
