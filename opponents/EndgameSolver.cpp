@@ -13,8 +13,9 @@
 // number marks them), while entries with an empty deck stay valid for good.
 //
 // The budget counts positions searched. When it runs out the search stops and says so, and the
-// caller plays the move the sampling search prefers instead: a position too big to solve in time
-// is played well, not exactly, and never late.
+// caller falls back on play-outs with the rule of thumb: with an empty deck the seat plays each
+// move out once and takes the best, and in a sampled deal that move's value is its play-out. A
+// position too big to solve in time is played less well, but never late.
 #include "EndgameSolver.h"
 
 #include "PlayoutPolicy.h"
