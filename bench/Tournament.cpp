@@ -1,0 +1,235 @@
+// Two seats play each other on paired deals: every deal twice, each seat once in the player's
+// chair and once in the computer's, so that the luck of the deal weighs the same on both. The
+// chairs differ in their rules (who leads the first bout, the player's attack limit, who throws
+// in when a side takes), so both results are given apart as well as together.
+//
+// Run: build/default/bench/tournament [--deals N] [--first-seed S] [--threads T] A B
+//   A, B: classic, strong, master, or a budget of one's own (TSearchBudget) as
+//   search:SAMPLES:SOLVE_DECK:SOLVED_SAMPLES:SAMPLE_NODES:DECISION_NODES:ENDGAME_NODES. Deal d uses
+//   the run seed S + d (its deal stream, and the opponent stream for the seat in the computer's
+//   chair), so a line of the table replays.
+// It prints A's wins, losses and draws with 95 % intervals (Wilson), and the decision times of
+// both seats over every decision with more than one move: median, 99th percentile and maximum,
+// in CPU time of the deciding thread (the work on one core) and on the clock.
+#include "ClassicRules.h"
+#include "Game.h"
+#include "RandomStreams.h"
+#include "SearchSeat.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <thread>
+#include <time.h>
+#include <vector>
+
+namespace {
+
+double ThreadCpuMicros()
+{
+    timespec t {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e6 + double(t.tv_nsec) / 1e3;
+}
+
+// Times the decisions of a seat that had a choice to make.
+class TTimedSeat final : public ISeat
+{
+public:
+    explicit TTimedSeat(std::unique_ptr<ISeat> seat)
+        : m_seat(std::move(seat))
+    { }
+    TCardNo Decide(const TSeatView& view) override
+    {
+        const int moves = view.Legal().count() + (view.CanPass() ? 1 : 0);
+        const double cpuStart = ThreadCpuMicros();
+        const auto start = std::chrono::steady_clock::now();
+        const TCardNo card = m_seat->Decide(view);
+        const auto end = std::chrono::steady_clock::now();
+        if (moves > 1) {
+            Micros.push_back(float(ThreadCpuMicros() - cpuStart));
+            WallMicros.push_back(
+                float(std::chrono::duration<double, std::micro>(end - start).count()));
+        }
+        return card;
+    }
+    // The time the deciding thread spent on one core, whatever else the machine runs; and the
+    // time on the clock, which other work on the machine stretches.
+    std::vector<float> Micros;
+    std::vector<float> WallMicros;
+
+private:
+    std::unique_ptr<ISeat> m_seat;
+};
+
+struct TTally
+{
+    long wins = 0, losses = 0, draws = 0;
+    void Add(const TTally& o)
+    {
+        wins += o.wins;
+        losses += o.losses;
+        draws += o.draws;
+    }
+    long Games() const { return wins + losses + draws; }
+};
+
+// A seat of the named kind with its own random source, or null for an unknown name.
+std::unique_ptr<ISeat> MakeSeat(const std::string& name, TMt64Random& random)
+{
+    if (name == "classic")
+        return std::make_unique<TClassicRules>();
+    if (name == "strong")
+        return std::make_unique<TSearchSeat>(TSearchBudget::Strong(), random);
+    if (name == "master")
+        return std::make_unique<TSearchSeat>(TSearchBudget::Master(), random);
+    TSearchBudget b;
+    if (std::sscanf(name.c_str(), "search:%d:%d:%d:%ld:%ld:%ld", &b.samples, &b.solveDeckAtMost,
+            &b.solvedSamples, &b.sampleNodes, &b.decisionNodes, &b.endgameNodes)
+        == 6)
+        return std::make_unique<TSearchSeat>(b, random);
+    return nullptr;
+}
+
+// One game of the deal; +1 when the seat in the player's chair wins, -1 when it loses.
+int PlayGame(std::uint64_t seed, ISeat& player, ISeat& computer, TMt64Random& playerRandom,
+    TMt64Random& computerRandom)
+{
+    TMt64Random deal(StreamSeed(seed, TStream::Deal));
+    computerRandom.Seed(StreamSeed(seed, TStream::Opponent));
+    playerRandom.Seed(StreamSeed(~seed, TStream::Opponent));
+    TNullObserver none;
+    TGame game(deal, none);
+    game.SetComputer(computer);
+    game.NewGame();
+    while (game.Stage() != TStage::Idle) {
+        const TCardNo card = player.Decide(game.PlayerView());
+        if (card == 0) {
+            game.PressActionButton();
+        } else if (!game.PlayCard(card)) {
+            std::fprintf(stderr, "seed %llu: the player's seat chose a refused card %d\n",
+                (unsigned long long)seed, card);
+            std::exit(2);
+        }
+    }
+    return game.State().Wins - game.State().Losses;
+}
+
+struct TWorker
+{
+    TTally asPlayer, asComputer;
+    std::vector<float> timesA, timesB, wallA, wallB;
+};
+
+void Run(const std::string& a, const std::string& b, std::uint64_t first, long deals, int threads,
+    int index, TWorker& out)
+{
+    TMt64Random randomA(0), randomB(0);
+    TTimedSeat seatA(MakeSeat(a, randomA));
+    TTimedSeat seatB(MakeSeat(b, randomB));
+    for (long d = index; d < deals; d += threads) {
+        const std::uint64_t seed = first + std::uint64_t(d);
+        const int r1 = PlayGame(seed, seatA, seatB, randomA, randomB);
+        (r1 > 0 ? out.asPlayer.wins : r1 < 0 ? out.asPlayer.losses : out.asPlayer.draws)++;
+        const int r2 = PlayGame(seed, seatB, seatA, randomB, randomA);
+        (r2 < 0 ? out.asComputer.wins : r2 > 0 ? out.asComputer.losses : out.asComputer.draws)++;
+    }
+    out.timesA = std::move(seatA.Micros);
+    out.timesB = std::move(seatB.Micros);
+    out.wallA = std::move(seatA.WallMicros);
+    out.wallB = std::move(seatB.WallMicros);
+}
+
+// The Wilson score interval of k successes in n at 95 %, in per cent.
+void PrintShare(const char* what, long k, long n)
+{
+    const double z = 1.959964;
+    const double p = n > 0 ? double(k) / double(n) : 0.0;
+    const double nn = double(n);
+    const double centre = (p + z * z / (2 * nn)) / (1 + z * z / nn);
+    const double half = z * std::sqrt(p * (1 - p) / nn + z * z / (4 * nn * nn)) / (1 + z * z / nn);
+    std::printf("  %-7s %6ld  %5.1f %%  [%5.1f, %5.1f]\n", what, k, 100 * p, 100 * (centre - half),
+        100 * (centre + half));
+}
+
+void PrintTally(const char* title, const TTally& t)
+{
+    std::printf("%s: %ld games\n", title, t.Games());
+    PrintShare("wins", t.wins, t.Games());
+    PrintShare("losses", t.losses, t.Games());
+    PrintShare("draws", t.draws, t.Games());
+}
+
+void PrintTimes(const std::string& name, const char* kind, std::vector<float> micros)
+{
+    if (micros.empty() || name == "classic")
+        return;
+    std::sort(micros.begin(), micros.end());
+    std::printf("%s decision times (%s): %zu decisions, median %.2f ms, 99th percentile %.2f ms, "
+                "max %.2f ms\n",
+        name.c_str(), kind, micros.size(), micros[micros.size() / 2] / 1000.0,
+        micros[micros.size() * 99 / 100] / 1000.0, micros.back() / 1000.0);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    long deals = 1000;
+    std::uint64_t first = 1;
+    int threads = 1;
+    std::vector<std::string> names;
+    for (int i = 1; i < argc; ++i) {
+        const bool value = i + 1 < argc;
+        if (value && std::strcmp(argv[i], "--deals") == 0)
+            deals = std::atol(argv[++i]);
+        else if (value && std::strcmp(argv[i], "--first-seed") == 0)
+            first = std::strtoull(argv[++i], nullptr, 10);
+        else if (value && std::strcmp(argv[i], "--threads") == 0)
+            threads = std::max(1, std::atoi(argv[++i]));
+        else
+            names.emplace_back(argv[i]);
+    }
+    TMt64Random probe(0);
+    if (names.size() != 2 || !MakeSeat(names[0], probe) || !MakeSeat(names[1], probe)) {
+        std::fprintf(stderr,
+            "usage: tournament [--deals N] [--first-seed S] [--threads T] "
+            "classic|strong|master classic|strong|master\n");
+        return 1;
+    }
+    std::vector<TWorker> workers { std::size_t(threads) };
+    std::vector<std::thread> pool;
+    for (int t = 0; t < threads; ++t)
+        pool.emplace_back(
+            Run, names[0], names[1], first, deals, threads, t, std::ref(workers[std::size_t(t)]));
+    for (std::thread& t : pool)
+        t.join();
+    TWorker all;
+    for (TWorker& w : workers) {
+        all.asPlayer.Add(w.asPlayer);
+        all.asComputer.Add(w.asComputer);
+        all.timesA.insert(all.timesA.end(), w.timesA.begin(), w.timesA.end());
+        all.timesB.insert(all.timesB.end(), w.timesB.begin(), w.timesB.end());
+        all.wallA.insert(all.wallA.end(), w.wallA.begin(), w.wallA.end());
+        all.wallB.insert(all.wallB.end(), w.wallB.begin(), w.wallB.end());
+    }
+    std::printf("%s against %s, %ld paired deals from seed %llu\n", names[0].c_str(),
+        names[1].c_str(), deals, (unsigned long long)first);
+    PrintTally((names[0] + " in the player's chair").c_str(), all.asPlayer);
+    PrintTally((names[0] + " in the computer's chair").c_str(), all.asComputer);
+    TTally both = all.asPlayer;
+    both.Add(all.asComputer);
+    PrintTally((names[0] + " in both chairs").c_str(), both);
+    PrintTimes(names[0], "thread CPU", all.timesA);
+    PrintTimes(names[0], "clock", all.wallA);
+    if (names[1] != names[0]) {
+        PrintTimes(names[1], "thread CPU", all.timesB);
+        PrintTimes(names[1], "clock", all.wallB);
+    }
+    return 0;
+}

@@ -1,0 +1,157 @@
+// The exact solution of a position in which every card is known: after the deck is used up the
+// other hand is exactly the cards a side cannot see, and in a sampled position every card is
+// placed. The game is then a finite game of perfect information with three outcomes.
+//
+// The value is found by two yes-or-no searches: "does the player at least draw?", then "does he
+// win?" (or "does he lose?"). A yes-or-no search stops at the first move that proves it (for the
+// side it favours) or refutes it (for the other), which prunes as an alpha-beta search with a
+// null window does. A transposition table keeps for each position met the bounds proved on its
+// value and the move that last decided it, which is tried first next time; positions recur often,
+// since cards on the table can be laid in many orders. The key holds both hands, the table, the
+// last card, the deck count, the phase and its limit; the deck order is not in it, so entries
+// with cards in the deck are valid only for the deck order they were searched with (a generation
+// number marks them), while entries with an empty deck stay valid for good.
+//
+// The budget counts positions searched. When it runs out the search stops and says so, and the
+// caller falls back on play-outs with the rule of thumb: with an empty deck the seat plays each
+// move out once and takes the best, and in a sampled deal that move's value is its play-out. A
+// position too big to solve in time is played less well, but never late.
+#include "EndgameSolver.h"
+
+#include "PlayoutPolicy.h"
+
+#include <algorithm>
+
+namespace {
+
+std::uint64_t Hash(const TPlayState::TKey& key)
+{
+    std::uint64_t h = key.player * 0x9E3779B97F4A7C15ULL;
+    h ^= (key.computer + (h >> 29)) * 0xBF58476D1CE4E5B9ULL;
+    h ^= (key.table + (h >> 31)) * 0x94D049BB133111EBULL;
+    return h ^ (h >> 32);
+}
+
+} // namespace
+
+TEndgameSolver::TEndgameSolver(int tableBits)
+    : m_table(std::size_t(1) << tableBits)
+    , m_mask((std::uint64_t(1) << tableBits) - 1)
+{ }
+
+int TEndgameSolver::OrderMoves(TCardSet legal, bool canPass, TCardSet trumps, TCardNo* moves)
+{
+    // A plain card costs its rank, a trump nine more (TPlayoutPolicy::Cost): the plain cards in
+    // ascending number, then the trumps, is the order of cost.
+    int n = 0;
+    for (TCardNo card : legal & ~trumps)
+        moves[n++] = card;
+    for (TCardNo card : legal& trumps)
+        moves[n++] = card;
+    if (canPass)
+        moves[n++] = 0;
+    return n;
+}
+
+TEndgameSolver::TEntry& TEndgameSolver::Probe(const TPlayState::TKey& key, bool& found)
+{
+    TEntry& e = m_table[Hash(key) & m_mask];
+    const bool current = e.generation == m_generation || ((key.player >> 42) & 63) == 0;
+    found = e.generation != 0 && current && e.key == key;
+    if (!found) {
+        e.key = key;
+        e.low = -1;
+        e.high = 1;
+        e.best = 0xFF;
+        e.generation = m_generation;
+    }
+    return e;
+}
+
+bool TEndgameSolver::AtLeast(const TPlayState& state, int target)
+{
+    if (state.IsOver())
+        return int(state.Result()) >= target;
+    if (++m_nodes > m_budget) {
+        m_out = true;
+        return false;
+    }
+    const TPlayState::TKey key = state.Key();
+    bool found;
+    {
+        const TEntry& e = Probe(key, found);
+        if (e.low >= target)
+            return true;
+        if (e.high < target)
+            return false;
+    }
+    TCardNo moves[40];
+    const int n = OrderMoves(state, moves);
+    TEntry& e = Probe(key, found);
+    if (found && e.best != 0xFF) {
+        TCardNo* at = std::find(moves, moves + n, TCardNo(e.best));
+        if (at != moves + n)
+            std::rotate(moves, at, at + 1);
+    }
+    // The player wants the value up, the computer down: a move proves "at least" for the player,
+    // refutes it for the computer.
+    const bool player = state.ToMove() == TSide::Player;
+    for (int i = 0; i < n; ++i) {
+        TPlayState next = state;
+        next.Play(moves[i]);
+        const bool yes = AtLeast(next, target);
+        if (m_out)
+            return false;
+        if (yes == player) {
+            TEntry& after = Probe(key, found);
+            if (player)
+                after.low = std::int8_t(std::max<int>(after.low, target));
+            else
+                after.high = std::int8_t(std::min<int>(after.high, target - 1));
+            after.best = moves[i];
+            return yes;
+        }
+    }
+    TEntry& after = Probe(key, found);
+    if (player)
+        after.high = std::int8_t(std::min<int>(after.high, target - 1));
+    else
+        after.low = std::int8_t(std::max<int>(after.low, target));
+    return !player;
+}
+
+std::optional<int> TEndgameSolver::Solve(const TPlayState& state, long budget)
+{
+    m_nodes = 0;
+    m_budget = budget;
+    m_out = false;
+    const bool draw = AtLeast(state, 0);
+    if (m_out)
+        return std::nullopt;
+    const bool win = draw && AtLeast(state, 1);
+    if (m_out)
+        return std::nullopt;
+    return win ? 1 : draw ? 0 : -1;
+}
+
+std::optional<TEndgameSolver::TBest> TEndgameSolver::BestMoves(const TPlayState& state, long budget)
+{
+    const std::optional<int> value = Solve(state, budget);
+    if (!value)
+        return std::nullopt;
+    TBest best { *value, {} };
+    TCardNo moves[40];
+    const int n = OrderMoves(state, moves);
+    const bool player = state.ToMove() == TSide::Player;
+    for (int i = 0; i < n; ++i) {
+        TPlayState next = state;
+        next.Play(moves[i]);
+        // A move keeps the value when the child is at least as good for the side to move.
+        const bool keeps = player ? AtLeast(next, *value) : !AtLeast(next, *value + 1);
+        if (m_out)
+            return std::nullopt;
+        if (keeps)
+            best.moves.push_back(moves[i]);
+    }
+    return best;
+}

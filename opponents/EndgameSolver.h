@@ -1,0 +1,60 @@
+#pragma once
+
+#include "PlayState.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+// The exact value of a position whose every card is known (EndgameSolver.cpp tells the method),
+// within a budget of nodes. Values are from the player's side: 1 he wins, 0 a draw, -1 he loses.
+class TEndgameSolver
+{
+public:
+    // A table of 2^tableBits entries, kept from one call to the next.
+    explicit TEndgameSolver(int tableBits);
+
+    // The value, or nothing when the budget of positions ran out first.
+    std::optional<int> Solve(const TPlayState& state, long budget);
+    // The moves (0 for a pass) of the side to move that keep the position's value for it, in the
+    // order tried, with the value; nothing when the budget ran out.
+    struct TBest
+    {
+        int value;
+        std::vector<TCardNo> moves;
+    };
+    std::optional<TBest> BestMoves(const TPlayState& state, long budget);
+
+    long Nodes() const { return m_nodes; }
+    // Entries with cards still in the deck hold for one deck order only: call before a search
+    // with another order.
+    void NewDeckOrder() { ++m_generation; }
+
+    // The order moves are tried in: cheapest cards first, a pass last.
+    static int OrderMoves(const TPlayState& state, TCardNo* moves)
+    {
+        return OrderMoves(state.Legal(), state.CanPass(), state.Trumps(), moves);
+    }
+    static int OrderMoves(TCardSet legal, bool canPass, TCardSet trumps, TCardNo* moves);
+
+private:
+    struct TEntry
+    {
+        TPlayState::TKey key {};
+        std::int8_t low = -1;
+        std::int8_t high = 1;
+        std::uint8_t best = 0xFF; // the move that decided last time; 0xFF: none
+        std::uint32_t generation = 0;
+    };
+
+    // Whether the value is at least target; false with m_out set when the budget runs out.
+    bool AtLeast(const TPlayState& state, int target);
+    TEntry& Probe(const TPlayState::TKey& key, bool& found);
+
+    std::vector<TEntry> m_table;
+    std::uint64_t m_mask;
+    std::uint32_t m_generation = 1;
+    long m_nodes = 0;
+    long m_budget = 0;
+    bool m_out = false;
+};

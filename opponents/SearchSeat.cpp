@@ -1,0 +1,165 @@
+// How the stronger computers play.
+//
+// A seat sees its own hand, the table, the discards, the trumps with the face-up card, the
+// counts, and the cards the other side took from the table (or drew as the face-up trump) and
+// still holds. Every other card is unseen: it lies in the other hand or in the deck, and nothing
+// the seat knows tells which. So the seat decides by sampling (determinized Monte Carlo):
+//
+// 1. It draws a sample of the hidden cards: the other hand gets its known cards and enough
+//    unseen ones to make its count, the deck gets the rest in a random order below the face-up
+//    trump. Every arrangement consistent with the view is equally likely.
+// 2. In that sample it tries each of its moves (every legal card, and passing when it may) and
+//    plays the game out to its end with a quick rule of thumb for both sides (PlayoutPolicy.cpp).
+//    Late in the game, with few cards left in the deck, the sampled game is small enough to be
+//    solved exactly instead (EndgameSolver.cpp), which no rule of thumb matches; fewer samples
+//    are drawn then, since an exact value is worth many play-outs. The exact search has a budget
+//    of positions for one move of one sample and for the whole decision; a move past either is
+//    played out as before.
+// 3. Over many samples, the move with the best total (a win 2, a draw 1, a loss 0) is played;
+//    every move is scored on the same samples, so chance weighs the same on each of them.
+//
+// Once the deck is empty the other hand is exactly the unseen cards, and the game is one of
+// perfect information: the seat solves it exactly, with a transposition table. A won position is
+// played by a winning move. In a drawn or lost one every move that keeps the value is equally
+// good against perfect play, so the seat picks among them by playing them out with the rule of
+// thumb, which is where a fallible opponent errs. When the exact search runs out of its budget of
+// positions, all moves are played out the same way.
+//
+// Sampling treats every sample as if both sides could see all of its cards, so it cannot value
+// hiding or learning information, and a move that is best in each sample on its own may be no
+// single move's best over all of them: the known weaknesses of the method. The exact endgame has
+// neither, since there nothing is hidden. The strengths differ only in their budgets, counted in
+// samples and positions rather than in time, so that a seeded game replays exactly on any
+// machine.
+#include "SearchSeat.h"
+
+#include "PlayoutPolicy.h"
+
+#include <algorithm>
+
+TSearchBudget TSearchBudget::Strong()
+{
+    TSearchBudget b;
+    b.samples = 1000;
+    b.endgameNodes = 150000;
+    b.solveDeckAtMost = 2;
+    b.solvedSamples = 60;
+    b.sampleNodes = 2000;
+    b.decisionNodes = 150000;
+    return b;
+}
+
+TSearchBudget TSearchBudget::Master()
+{
+    TSearchBudget b;
+    b.samples = 5000;
+    b.endgameNodes = 2000000;
+    b.solveDeckAtMost = 5;
+    b.solvedSamples = 300;
+    b.sampleNodes = 4000;
+    b.decisionNodes = 2500000;
+    return b;
+}
+
+TSearchSeat::TSearchSeat(const TSearchBudget& budget, TMt64Random& random)
+    : m_budget(budget)
+    , m_random(random)
+    , m_solver(18)
+{ }
+
+TPlayState TSearchSeat::Sample(const TSeatView& view, TMt64Random& random)
+{
+    std::array<TCardNo, 36> pool;
+    int n = 0;
+    for (TCardNo card : view.Unseen())
+        pool[std::size_t(n++)] = card;
+    const int inHand = view.OtherCount() - view.OtherKnown().count();
+    // A partial shuffle: the first inHand go to the other hand, the rest to the deck.
+    for (int i = 0; i < n - 1; ++i) {
+        const int j = i + int(random.Below(std::uint32_t(n - i)));
+        std::swap(pool[std::size_t(i)], pool[std::size_t(j)]);
+    }
+    TCardSet other = view.OtherKnown();
+    for (int i = 0; i < inHand; ++i)
+        other.add(pool[std::size_t(i)]);
+    std::array<TCardNo, 37> deck {};
+    if (view.DeckCount() > 0) {
+        deck[1] = view.TrumpCard();
+        for (int i = inHand; i < n; ++i)
+            deck[std::size_t(2 + i - inHand)] = pool[std::size_t(i)];
+    }
+    return TPlayState::FromView(view, other, deck);
+}
+
+int TSearchSeat::Score(int playerValue, TSide side) const
+{
+    return 1 + (side == TSide::Player ? playerValue : -playerValue);
+}
+
+TCardNo TSearchSeat::Decide(const TSeatView& view)
+{
+    TCardNo moves[40];
+    const int n = TEndgameSolver::OrderMoves(view.Legal(), view.CanPass(), view.Trumps(), moves);
+    if (n <= 1)
+        return n == 1 ? moves[0] : 0;
+    if (view.DeckCount() == 0)
+        return DecideEndgame(view, moves, n);
+    return DecideBySamples(view, moves, n);
+}
+
+TCardNo TSearchSeat::DecideEndgame(const TSeatView& view, const TCardNo* moves, int n)
+{
+    const TPlayState exact = TPlayState::FromView(view, view.Unseen() | view.OtherKnown(), {});
+    const std::optional<TEndgameSolver::TBest> best
+        = m_solver.BestMoves(exact, m_budget.endgameNodes);
+    TCardNo candidates[40] {};
+    int m = 0;
+    if (best) {
+        if (Score(best->value, view.Side()) == 2 || best->moves.size() == 1)
+            return best->moves.front();
+        for (TCardNo move : best->moves)
+            candidates[m++] = move;
+    } else {
+        std::copy(moves, moves + n, candidates);
+        m = n;
+    }
+    // The rule of thumb plays a known position one way only: one play-out per move tells.
+    int bestScore = -1;
+    TCardNo choice = candidates[0];
+    for (int i = 0; i < m; ++i) {
+        TPlayState next = exact;
+        next.Play(candidates[i]);
+        const int score = Score(int(TPlayoutPolicy::PlayOut(next)), view.Side());
+        if (score > bestScore) {
+            bestScore = score;
+            choice = candidates[i];
+        }
+    }
+    return choice;
+}
+
+TCardNo TSearchSeat::DecideBySamples(const TSeatView& view, const TCardNo* moves, int n)
+{
+    std::array<long, 40> totals {};
+    const bool solve = view.DeckCount() <= m_budget.solveDeckAtMost;
+    long nodesLeft = solve ? m_budget.decisionNodes : 0;
+    const int samples = solve ? m_budget.solvedSamples : m_budget.samples;
+    for (int s = 0; s < samples; ++s) {
+        const TPlayState sample = Sample(view, m_random);
+        m_solver.NewDeckOrder();
+        for (int i = 0; i < n; ++i) {
+            TPlayState next = sample;
+            next.Play(moves[i]);
+            std::optional<int> value;
+            if (nodesLeft > 0) {
+                value = m_solver.Solve(next, std::min(nodesLeft, m_budget.sampleNodes));
+                nodesLeft -= m_solver.Nodes();
+            }
+            if (!value)
+                value = int(TPlayoutPolicy::PlayOut(next));
+            totals[std::size_t(i)] += Score(*value, view.Side());
+        }
+    }
+    // The first of the best: moves are in order of cost, so a tie keeps the cheaper card.
+    return moves[std::max_element(totals.begin(), totals.begin() + n) - totals.begin()];
+}
