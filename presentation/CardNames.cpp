@@ -11,6 +11,9 @@ const char* const kRanks[] = { "шестёрка", "семёрка", "восьм
     "дама", "король", "туз" };
 const char* const kRanksInstrumental[] = { "шестёркой", "семёркой", "восьмёркой", "девяткой",
     "десяткой", "валетом", "дамой", "королём", "тузом" };
+// Jack, king and ace are named as persons are: "валета", not "валет".
+const char* const kRanksAccusative[] = { "шестёрку", "семёрку", "восьмёрку", "девятку", "десятку",
+    "валета", "даму", "короля", "туза" };
 // By suit number: hearts, diamonds, clubs, spades. A card is "of hearts" (genitive plural); the
 // trumps are "hearts" (nominative plural).
 const char* const kSuitsGenitive[] = { "червей", "бубен", "треф", "пик" };
@@ -36,6 +39,11 @@ QString CardName(TCardNo card)
 QString CardNameInstrumental(TCardNo card)
 {
     return IsCard(card) ? Name(kRanksInstrumental[RankOf(card)], card) : QString();
+}
+
+QString CardNameAccusative(TCardNo card)
+{
+    return IsCard(card) ? Name(kRanksAccusative[RankOf(card)], card) : QString();
 }
 
 bool CardNameIsMasculine(TCardNo card)

@@ -8,6 +8,8 @@
 QString CardName(TCardNo card);
 // The same in the instrumental case, for "бьёт девяткой червей": "девяткой червей".
 QString CardNameInstrumental(TCardNo card);
+// The same in the accusative, for "подкиньте даму пик": "даму пик", "валета треф".
+QString CardNameAccusative(TCardNo card);
 // Whether the card's rank word is masculine (валет, король, туз): "побит", not "побита".
 bool CardNameIsMasculine(TCardNo card);
 // The suit (0 hearts, 1 diamonds, 2 clubs, 3 spades) as trumps are named: "черви", "пики".

@@ -244,6 +244,20 @@ QString refused()
     return Utf8("Эта карта не подходит.");
 }
 
+QString hint(TDecision decision, TStage stage, TCardNo card)
+{
+    QString advice;
+    if (card == 0)
+        advice = Utf8("нажмите «") + buttonCaption(stage) + Utf8("»");
+    else if (decision == TDecision::Lead)
+        advice = Utf8("ходите ") + CardNameInstrumental(card);
+    else if (decision == TDecision::Defend)
+        advice = Utf8("бейте ") + CardNameInstrumental(card);
+    else
+        advice = Utf8("подкиньте ") + CardNameAccusative(card);
+    return Utf8("Подсказка: ") + advice + u'.';
+}
+
 QString discards(TCardSet cards)
 {
     if (cards.empty())

@@ -2,6 +2,7 @@
 
 #include "GameObserver.h"
 #include "GameState.h"
+#include "SeatView.h"
 
 #include <QString>
 
@@ -62,6 +63,10 @@ QString gameOver(const TGameEnd& end);
 // The player's own card: lifted by a first click, and refused by the rule of the stage.
 QString lifted(TCardNo card);
 QString refused();
+
+// The hint: the card the search suggests for the decision, or 0 when pressing the action button
+// is best (its caption at the stage is named).
+QString hint(TDecision decision, TStage stage, TCardNo card);
 
 // The discarded-cards window.
 QString discards(TCardSet cards);

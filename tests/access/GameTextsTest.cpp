@@ -97,6 +97,37 @@ private slots:
         QCOMPARE(CardNameInstrumental(TCardNo(card)), name);
     }
 
+    // The hint names the move in the case its verb governs, or the button by its caption.
+    void hint_data()
+    {
+        QTest::addColumn<int>("decision");
+        QTest::addColumn<int>("stage");
+        QTest::addColumn<int>("card");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("lead") << int(TDecision::Lead) << int(TStage::PlayerAttacks) << 27
+                              << "Подсказка: ходите дамой пик.";
+        QTest::newRow("add, masculine") << int(TDecision::Add) << int(TStage::PlayerAttacks) << 22
+                                        << "Подсказка: подкиньте валета треф.";
+        QTest::newRow("throw in") << int(TDecision::ThrowIn) << int(TStage::ComputerTakes) << 1
+                                  << "Подсказка: подкиньте шестёрку бубен.";
+        QTest::newRow("defend") << int(TDecision::Defend) << int(TStage::PlayerDefends) << 36
+                                << "Подсказка: бейте тузом червей.";
+        QTest::newRow("take") << int(TDecision::Defend) << int(TStage::PlayerDefends) << 0
+                              << "Подсказка: нажмите «Беру».";
+        QTest::newRow("stop adding") << int(TDecision::ThrowIn) << int(TStage::ComputerTakes) << 0
+                                     << "Подсказка: нажмите «Всё, нету...».";
+        QTest::newRow("start") << int(TDecision::None) << int(TStage::Idle) << 0
+                               << "Подсказка: нажмите «Старт».";
+    }
+    void hint()
+    {
+        QFETCH(int, decision);
+        QFETCH(int, stage);
+        QFETCH(int, card);
+        QFETCH(QString, text);
+        QCOMPARE(GameTexts::hint(TDecision(decision), TStage(stage), TCardNo(card)), text);
+    }
+
     void counts_data()
     {
         QTest::addColumn<int>("n");
