@@ -1,5 +1,7 @@
 #include "ScriptSession.h"
 
+#include "RandomStreams.h"
+
 #include <array>
 #include <charconv>
 #include <vector>
@@ -156,7 +158,7 @@ void AppendSet(std::string& out, const char* name, TCardSet set)
     AppendList(out, set);
 }
 
-std::string StateJson(const TGame& game)
+std::string StateJson(const TGame& game, TOpponent opponent)
 {
     const TGameState& s = game.State();
     std::string out = "{\"stage\":" + std::to_string(int(game.Stage())) + ",\"deck\":";
@@ -175,6 +177,9 @@ std::string StateJson(const TGame& game)
     AppendField(out, "attacksLeft", s.AttacksLeft);
     AppendField(out, "wins", s.Wins);
     AppendField(out, "losses", s.Losses);
+    out += ",\"opponent\":\"";
+    out += OpponentWord(opponent);
+    out += '"';
     AppendSet(out, "legal", game.LegalCards());
     out += '}';
     return out;
@@ -220,7 +225,15 @@ void TScriptSession::TDriverRandom::ShufflePicks(std::array<std::uint8_t, 36>& p
 TScriptSession::TScriptSession(std::uint64_t seed)
     : m_random(seed)
     , m_game(m_random, m_observer)
-{ }
+{
+    SeedSearches(seed);
+}
+
+void TScriptSession::SeedSearches(std::uint64_t seed)
+{
+    m_opponentRandom.Seed(StreamSeed(seed, TStream::Opponent));
+    m_hintRandom.Seed(StreamSeed(seed, TStream::Hint));
+}
 
 std::string TScriptSession::Execute(std::string_view line)
 {
@@ -266,7 +279,9 @@ std::string TScriptSession::Run(std::string_view word, const std::vector<std::st
     }
     if (word == "new") {
         ExpectArgs(args, 1, "new SEED");
-        m_random.Generator.Seed(ParseUnsigned(args[0], UINT64_MAX, "the seed"));
+        const std::uint64_t seed = ParseUnsigned(args[0], UINT64_MAX, "the seed");
+        m_random.Generator.Seed(seed);
+        SeedSearches(seed);
         m_game.NewGame();
         return Respond(std::nullopt);
     }
@@ -288,17 +303,42 @@ std::string TScriptSession::Run(std::string_view word, const std::vector<std::st
         m_game.AnimationOn = ParseOnOff(args, "animation on|off");
         return Respond(std::nullopt);
     }
+    if (word == "opponent") {
+        ExpectArgs(args, 1, "opponent classic|strong|master");
+        const std::optional<TOpponent> opponent = OpponentFromWord(args[0]);
+        if (!opponent)
+            throw TBadLine { "unknown opponent '" + std::string(args[0])
+                + "' (classic, strong, master)" };
+        m_opponent = *opponent;
+        m_opponents.Seat(m_game, m_opponent);
+        return Respond(std::nullopt);
+    }
+    if (word == "hint") {
+        ExpectArgs(args, 0, "hint");
+        // What the player would be told: a card to lay, or 0 for the action button.
+        const TSeatView view = m_game.PlayerView();
+        if (view.Decision() != TDecision::None && !m_hintSeat)
+            m_hintSeat = std::make_unique<TSearchSeat>(TSearchBudget::Strong(), m_hintRandom);
+        const TCardNo card = view.Decision() == TDecision::None ? 0 : m_hintSeat->Decide(view);
+        return Respond(std::nullopt, "\"hint\":" + std::to_string(int(card)) + ',');
+    }
     if (word == "state") {
         ExpectArgs(args, 0, "state");
         return Respond(std::nullopt);
     }
     throw TBadLine { "unknown command '" + std::string(word)
-        + "' (deal, new, play, press, sound, animation, state)" };
+        + "' (deal, new, play, press, sound, animation, opponent, hint, state)" };
 }
 
 std::string TScriptSession::Respond(const std::optional<bool>& accepted)
 {
+    return Respond(accepted, {});
+}
+
+std::string TScriptSession::Respond(const std::optional<bool>& accepted, std::string_view lead)
+{
     std::string out = "{";
+    out += lead;
     if (accepted)
         out += *accepted ? "\"accepted\":true," : "\"accepted\":false,";
     out += "\"events\":[";
@@ -307,6 +347,6 @@ std::string TScriptSession::Respond(const std::optional<bool>& accepted)
             out += ',';
         AppendJsonString(out, m_observer.Events[i]);
     }
-    out += "],\"state\":" + StateJson(m_game) + '}';
+    out += "],\"state\":" + StateJson(m_game, m_opponent) + '}';
     return out;
 }

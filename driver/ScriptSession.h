@@ -3,8 +3,10 @@
 #include "FixedDeckSource.h"
 #include "Game.h"
 #include "Mt64Random.h"
+#include "Opponents.h"
 #include "RecordingObserver.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -48,7 +50,17 @@ private:
     std::string Run(std::string_view word, const std::vector<std::string_view>& args);
     std::string Respond(const std::optional<bool>& accepted);
 
+    std::string Respond(const std::optional<bool>& accepted, std::string_view lead);
+    // The opponent's and the hint's streams follow the run's seed, and each "new SEED".
+    void SeedSearches(std::uint64_t seed);
+
     TDriverRandom m_random;
     TRecordingObserver m_observer;
     TGame m_game;
+    TMt64Random m_opponentRandom { 0 };
+    TMt64Random m_hintRandom { 0 };
+    TOpponents m_opponents { m_opponentRandom };
+    TOpponent m_opponent = TOpponent::Classic;
+    // The hint is the strong computer's choice for the player's side; made at the first hint.
+    std::unique_ptr<TSearchSeat> m_hintSeat;
 };

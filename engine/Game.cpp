@@ -9,6 +9,28 @@ TGame::TGame(IRandomSource& random, IGameObserver& observer)
     , m_observer(typeid(observer) == typeid(TNullObserver) ? nullptr : &observer)
 { }
 
+TGame::TGame(const TGame& game, IRandomSource& random, ISeat& computer)
+    : SoundOn(game.SoundOn)
+    , AnimationOn(game.AnimationOn)
+    , m_random(random)
+    , m_observer(nullptr)
+    , m_computer(&computer)
+    , m_state(game.m_state)
+    , m_stage(game.m_stage)
+    , m_actionButtonVisible(game.m_actionButtonVisible)
+    , m_tableSet(game.m_tableSet)
+    , m_tableByComputer(game.m_tableByComputer)
+    , m_known { game.m_known[0], game.m_known[1] }
+{ }
+
+TGame::TGame(const TGame& game)
+    : TGame(game, game.m_random, *game.m_computer)
+{
+    m_observer = game.m_observer;
+    if (game.m_computer == &game.m_classic)
+        m_computer = &m_classic;
+}
+
 void TGame::SetPosition(const TGameState& state, TStage stage)
 {
     m_state = state;

@@ -28,6 +28,14 @@ public:
     // The computer plays by the classic rules until SetComputer says otherwise. A TNullObserver
     // (exactly that type) is not called at all, so a game nobody watches makes no reports.
     TGame(IRandomSource& random, IGameObserver& observer);
+    // A copy of `game` that nobody watches, dealing from `random` and with `computer` in the
+    // computer's chair: a command run on it does to it what it would do to `game`, given the same
+    // draws and the same decisions. The window rehearses a thinking computer's moves on one.
+    TGame(const TGame& game, IRandomSource& random, ISeat& computer);
+    // A copy deals from the same source, reports to the same observer and has the same seat,
+    // except that a copy of a game with the classic rules has its own.
+    TGame(const TGame& game);
+    TGame& operator=(const TGame&) = delete;
 
     // The options, on at the start of every run. Read where a cue or a refill happens.
     bool SoundOn = true;
@@ -36,6 +44,8 @@ public:
     // Who plays the computer's side from its next decision on; not owned, and must outlive its
     // use. The score is unaffected.
     void SetComputer(ISeat& computer) { m_computer = &computer; }
+    // The classic rules take the computer's side again.
+    void SetClassicComputer() { m_computer = &m_classic; }
 
     // --- The three commands.
     // A new game, also in the middle of one (which then counts neither way).

@@ -5,10 +5,11 @@
 #include <cstdint>
 
 // A run draws from one seed, in streams that never share a generator: the deal, the window's
-// random choice of design, and a computer opponent that samples. Each stream's generator is seeded
-// with StreamSeed(runSeed, stream), so what one of them draws never moves another: a seeded deal
-// is the same whether or not designs are chosen at random, and whichever opponent plays.
-enum class TStream : std::uint64_t { Deal = 0, Design = 1, Opponent = 2 };
+// random choice of design, a computer opponent that samples, and the hint's search for the player.
+// Each stream's generator is seeded with StreamSeed(runSeed, stream), so what one of them draws
+// never moves another: a seeded deal is the same whether or not designs are chosen at random, and
+// whichever opponent plays.
+enum class TStream : std::uint64_t { Deal = 0, Design = 1, Opponent = 2, Hint = 3 };
 
 // The deal's stream is seeded with the run's seed itself, so "new SEED" in the scripted driver
 // deals what the program deals from that seed. The others take the seed through SplitMix64's
@@ -32,9 +33,11 @@ struct TRandomStreams
         Deal.Seed(StreamSeed(runSeed, TStream::Deal));
         Design.Seed(StreamSeed(runSeed, TStream::Design));
         Opponent.Seed(StreamSeed(runSeed, TStream::Opponent));
+        Hint.Seed(StreamSeed(runSeed, TStream::Hint));
     }
 
     TMt64Random Deal { 0 };
     TMt64Random Design { 0 };
     TMt64Random Opponent { 0 };
+    TMt64Random Hint { 0 };
 };

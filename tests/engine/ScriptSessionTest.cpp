@@ -27,7 +27,7 @@ TEST(ScriptSession, DealReportsEventsAndTheWholeState)
         "13,14,15,16,17,18,19,20,21,22,23,24],\"deckCount\":24,\"table\":[26],\"tableCount\":1,"
         "\"player\":[31,32,33,34,35,36],\"playerCount\":6,\"computer\":[25,27,28,29,30],"
         "\"computerCount\":5,\"trumps\":[1,5,9,13,17,21,25,29,33],\"discards\":[],"
-        "\"attacksLeft\":0,\"wins\":0,\"losses\":0,\"legal\":[33,34]}}");
+        "\"attacksLeft\":0,\"wins\":0,\"losses\":0,\"opponent\":\"classic\",\"legal\":[33,34]}}");
 }
 
 // The cards the rules take now, ascending, in every state: none without a game; defending, the
@@ -95,6 +95,11 @@ TEST(ScriptSession, BadLinesGetAnErrorAndChangeNothing)
         "deal 0 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24 25 26 27 28 29 30 "
         "31 32 33 34 35 36",
         "state please",
+        "opponent",
+        "opponent expert",
+        "opponent Strong",
+        "opponent strong master",
+        "hint 3",
         // Bytes that are not UTF-8, quoted back in the message.
         "\xFF\xFE play 3",
         "play \xC3\x28",
@@ -224,6 +229,47 @@ TEST(ScriptSession, QuotesInTextsAreEscaped)
     ASSERT_EQ(session.Game().Stage(), TStage::Idle);
     EXPECT_NE(last.find("\"caption Игра в \\\"Тальвеи\\\" ver.2.5 Счёт - "), std::string::npos)
         << last;
+}
+
+// Plays a whole game from the seed, the player always laying the hint's card (or pressing when
+// the hint says so), and returns every answer.
+std::string HintedGame(const char* opponent, std::uint64_t seed)
+{
+    TScriptSession session(seed);
+    std::string answers = session.Execute(std::string("opponent ") + opponent);
+    answers += session.Execute("new " + std::to_string(seed));
+    for (int i = 0; i < 500 && session.Game().Stage() != TStage::Idle; ++i) {
+        const std::string before = session.Execute("state");
+        const std::string hint = session.Execute("hint");
+        // Asking for the hint plays nothing.
+        EXPECT_EQ(hint.substr(hint.find("\"events\"")), before.substr(1)) << hint;
+        const int card = std::stoi(hint.substr(std::string_view("{\"hint\":").size()));
+        if (card != 0)
+            EXPECT_TRUE(session.Game().LegalCards().contains(card)) << hint;
+        answers += hint + session.Execute(card != 0 ? "play " + std::to_string(card) : "press");
+    }
+    EXPECT_EQ(session.Game().Stage(), TStage::Idle) << "the game did not end";
+    return answers;
+}
+
+// Each opponent plays whole games from a seed and replays them exactly; the state names it.
+TEST(ScriptSession, OpponentsAndHintsReplayFromTheSeed)
+{
+    for (const char* opponent : { "classic", "strong" }) {
+        SCOPED_TRACE(opponent);
+        const std::string first = HintedGame(opponent, 7);
+        EXPECT_EQ(HintedGame(opponent, 7), first);
+        EXPECT_NE(first.find(std::string("\"opponent\":\"") + opponent + "\""), std::string::npos);
+    }
+    // The stronger computer does not play as the classic rules do.
+    EXPECT_NE(HintedGame("strong", 7), HintedGame("classic", 7));
+}
+
+TEST(ScriptSession, HintWithoutAGameSaysPress)
+{
+    TScriptSession session(1);
+    EXPECT_TRUE(
+        StartsWith(session.Execute("hint"), "{\"hint\":0,\"events\":[],\"state\":{\"stage\":0,"));
 }
 
 } // namespace

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Game.h"
+#include "Mt64Random.h"
+#include "SearchSeat.h"
+
+#include <memory>
+#include <optional>
+#include <string_view>
+
+// Who plays the computer's side: the classic rules (the default of every run), or a searching
+// computer with the strong or the master's budget.
+enum class TOpponent { Classic, Strong, Master };
+
+// The opponent's word in the scripted driver's protocol: "classic", "strong", "master".
+std::string_view OpponentWord(TOpponent opponent);
+std::optional<TOpponent> OpponentFromWord(std::string_view word);
+
+// The seats of the stronger opponents, both drawing from one stream (only one plays at a time).
+// Each is made when first asked for: a searching seat holds a large table.
+class TOpponents
+{
+public:
+    explicit TOpponents(TMt64Random& random);
+    ~TOpponents();
+
+    // The seat that plays the opponent; null for the classic rules, which are the game's own.
+    ISeat* Seat(TOpponent opponent);
+    // Puts the opponent in the game's computer chair, from the computer's next decision on.
+    void Seat(TGame& game, TOpponent opponent);
+
+private:
+    TMt64Random& m_random;
+    std::unique_ptr<TSearchSeat> m_strong;
+    std::unique_ptr<TSearchSeat> m_master;
+};
