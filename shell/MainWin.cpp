@@ -83,6 +83,7 @@ void TMainFrm::FormCreate()
 
 void TMainFrm::showEvent(QShowEvent* event)
 {
+    m_closing = false;
     QMainWindow::showEvent(event);
     if (!m_shown) {
         m_shown = true;
@@ -151,6 +152,17 @@ void TMainFrm::ConnectMenu()
         connect(item, &QAction::triggered, this, [this, item] { ChooseDesign(item); });
     connect(ui->RandomDesignAction, &QAction::triggered, this, &TMainFrm::ToggleRandomDesign);
     connect(ui->AboutAction, &QAction::triggered, this, &TMainFrm::ShowAbout);
+    connect(ui->HintAction, &QAction::triggered, this, &TMainFrm::ShowHint);
+    for (QAction* item : ui->OpponentGroup->actions())
+        connect(item, &QAction::triggered, this,
+            [this, item] { ChooseOpponent(TOpponent(item->property("Tag").toInt())); });
+    connect(&m_thinking, &TComputerThinking::Finished, this, &TMainFrm::ThinkingFinished);
+    m_busyPointer.setSingleShot(true);
+    m_busyPointer.setInterval(150);
+    connect(&m_busyPointer, &QTimer::timeout, this, [this] {
+        QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+        m_busyPointerShown = true;
+    });
     connect(ui->ActionButton, &QPushButton::clicked, this, &TMainFrm::PressActionButton);
     connect(ui->MessagePanel, &TPanel::DoubleClicked, this, &TMainFrm::MessagePanelDoubleClick);
 }
@@ -245,25 +257,34 @@ TStage TMainFrm::Stage() const
 
 void TMainFrm::StartNewGame()
 {
+    if (DeferWhileThinking([this] { StartNewGame(); }))
+        return;
     const TSpokenCommand command(*this);
     if (m_randomDesign)
         ChooseDesign(nullptr);
-    m_game.NewGame();
+    RunGameCommand([](TGame& game) { game.NewGame(); });
 }
 
 void TMainFrm::PressActionButton()
 {
+    if (DeferWhileThinking([this] { PressActionButton(); }))
+        return;
     const TSpokenCommand command(*this);
     // "Старт" goes through the window's own command, so that a random design is chosen first.
     if (Stage() == TStage::Idle)
         StartNewGame();
     else
-        m_game.PressActionButton();
+        RunGameCommand([](TGame& game) { game.PressActionButton(); });
 }
 
 // A first click lifts a card and lowers the rest of the hand; a click on the lifted card plays it.
 void TMainFrm::CardClick(TCardImg* Sender)
 {
+    if (DeferWhileThinking([this, Sender] { CardClick(Sender); }))
+        return;
+    // A click that waited for the computer's move may be on a card that has left the hand.
+    if (!State().PlayerHand.contains(Sender->CardNo()))
+        return;
     const TSpokenCommand command(*this);
     for (int n = 1; n <= kCardCount; ++n) {
         TCardImg* card = m_cards[size_t(n)];
@@ -284,8 +305,13 @@ void TMainFrm::CardClick(TCardImg* Sender)
 void TMainFrm::PlayCard(TCardImg* Sender)
 {
     // A refused card changes nothing and stays lifted; only a screen reader hears about it.
-    if (!m_game.PlayCard(Sender->CardNo()) && Stage() != TStage::Idle)
-        m_narrator.Refused();
+    const int card = Sender->CardNo();
+    if (!m_game.LegalCards().contains(card)) {
+        if (Stage() != TStage::Idle)
+            m_narrator.Refused();
+        return;
+    }
+    RunGameCommand([card](TGame& game) { game.PlayCard(card); });
 }
 
 void TMainFrm::ChooseDesign(QAction* Sender)

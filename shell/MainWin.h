@@ -2,9 +2,11 @@
 
 #include "CardImg.h"
 #include "CardPictures.h"
+#include "ComputerThinking.h"
 #include "CuePlayer.h"
 #include "Game.h"
 #include "Narrator.h"
+#include "Opponents.h"
 #include "RandomStreams.h"
 #include "RepaintingObserver.h"
 #include "TablePicture.h"
@@ -13,7 +15,11 @@
 #include <QImage>
 #include <QMainWindow>
 
+#include <QTimer>
+
 #include <array>
+#include <deque>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -72,6 +78,18 @@ public:
     void ExitGame();
     void ShowDiscards();
     void ShowAbout();
+    // The opponent from the computer's next decision on; the score is unaffected.
+    void ChooseOpponent(TOpponent opponent);
+    // The seat that plays the computer's side from its next decision on, or null for the classic
+    // rules: what ChooseOpponent does, for any seat. Not owned; it must outlive its use.
+    void SetOpponentSeat(ISeat* seat);
+    // Lifts the card the strong computer would play in the player's place, or puts the focus on
+    // the action button when pressing it is best, and says so (the key F4). Plays nothing.
+    void ShowHint();
+    // Whether a computer that thinks is deciding now, off the window's thread. Meanwhile the
+    // window paints and answers, and the player's commands wait their turn (see
+    // DeferWhileThinking).
+    bool Thinking() const { return m_thinking.Busy(); }
     // The table picture reaches the screen now, before this returns.
     void FormPaint();
     // Tells the screen reader what lies on the table (the key F3).
@@ -106,6 +124,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
@@ -122,6 +141,17 @@ private:
     private:
         TMainFrm& m_window;
     };
+
+    // Runs a command of the game: at once for the classic rules, rehearsed off the window's thread
+    // for a seat that thinks (ComputerThinking.h).
+    void RunGameCommand(TComputerThinking::TCommand command);
+    void ThinkingFinished();
+    // While the computer thinks, a command of the player (a card, the button, a new game, the
+    // hint) waits and runs, in the order given, once the computer's move is on the table: true
+    // when `command` was put off so.
+    bool DeferWhileThinking(std::function<void()> command);
+    void RunDeferredCommands();
+    TSearchSeat& HintSeat();
 
     void FormCreate();
     void FormShow();
@@ -175,4 +205,15 @@ private:
     QSize m_titleOuter;
     bool m_shown = false;
     bool m_firstFrameShown = false;
+
+    TOpponents m_opponents { m_random.Opponent };
+    ISeat* m_opponentSeat = nullptr; // null: the classic rules
+    std::unique_ptr<TSearchSeat> m_hintSeat; // made at the first hint
+    std::deque<std::function<void()>> m_deferred;
+    // The busy pointer shows only when the computer thinks long enough to be noticed.
+    QTimer m_busyPointer;
+    bool m_busyPointerShown = false;
+    bool m_closing = false;
+    // Destroyed first of all: it waits for a rehearsal that may be using a seat above.
+    TComputerThinking m_thinking;
 };

@@ -28,8 +28,8 @@ public:
     void GameEnded(const TGameEnd& end);
 
     // --- What the window shows. The table picture was drawn from `state` with the cards in play
-    // `table`, or the hand laid out: the table's description tells that state. A cleared picture, a banner and the computer's
-    // cards face up replace the game in it until the next redraw.
+    // `table`, or the hand laid out: the table's description tells that state. A cleared picture, a
+    // banner and the computer's cards face up replace the game in it until the next redraw.
     void TableRedrawn(const TGameState& state, const std::vector<TTableCard>& table);
     void HandShown(const TGameState& state, const std::vector<TTableCard>& table);
     void PictureCleared();
@@ -39,6 +39,8 @@ public:
     // The player's own moves that the game refuses or that change nothing in it.
     void Lifted(TCardNo card);
     void Refused();
+    // The hint's advice, as GameTexts::hint words it.
+    void Hinted(const QString& advice) { Say(advice); }
 
     // The sentences since the last call, in the order things happened, as one text.
     QString TakeNews();

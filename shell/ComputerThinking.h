@@ -1,0 +1,60 @@
+#pragma once
+
+#include "Game.h"
+#include "Mt64Random.h"
+#include "RecordingSeat.h"
+
+#include <QObject>
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <thread>
+
+// Lets a computer that thinks for a while decide off the window's thread, so that the window
+// keeps painting and answering meanwhile. A command of the game is first rehearsed on an
+// unwatched copy of the game, on a thread of its own, with the computer's seat deciding as it
+// would and its decisions kept. Back on the window's thread, Perform runs the command on the game
+// itself with those decisions given back in order: the game reports, paints and sounds exactly as
+// if the seat had decided as it went, since the rules are deterministic given the deal's draws
+// (the rehearsal deals from a copy of the stream) and the computer's decisions. Nothing waits in
+// a nested event loop: the window learns of the end from Finished.
+class TComputerThinking : public QObject
+{
+    Q_OBJECT
+
+public:
+    using TCommand = std::function<void(TGame&)>;
+
+    explicit TComputerThinking(QObject* parent = nullptr);
+    // Waits for a rehearsal under way: its seat may be about to be destroyed.
+    ~TComputerThinking() override;
+
+    // Between Rehearse and the end of Perform.
+    bool Busy() const { return m_busy; }
+
+    // Starts rehearsing `command` on a copy of `game` with `seat` in the computer's chair and a
+    // copy of `deal` dealing. Until Finished nothing else may use `seat` or its random stream,
+    // and the game must not change.
+    void Rehearse(const TGame& game, const TMt64Random& deal, ISeat& seat, TCommand command);
+    // After Finished: runs the command on `game` with the rehearsed decisions and leaves the
+    // classic rules in its computer's chair; the caller seats whom it likes. A fault of the seat
+    // in the rehearsal is thrown here, as it would have been thrown by the command itself.
+    void Perform(TGame& game);
+    // After Finished, instead of Perform: the rehearsed move is dropped and the game left as it is.
+    void Abandon();
+
+signals:
+    // The rehearsal is over; emitted on the window's thread.
+    void Finished();
+
+private:
+    std::thread m_thread;
+    TCommand m_command;
+    // The rehearsal's own deal stream, seat and game; the thread touches nothing else.
+    std::unique_ptr<TMt64Random> m_deal;
+    std::unique_ptr<TRecordingSeat> m_recorder;
+    std::unique_ptr<TGame> m_rehearsal;
+    std::exception_ptr m_error;
+    bool m_busy = false;
+};

@@ -1,0 +1,117 @@
+// The main window's computer opponents and the hint: who plays the computer's side, how a
+// computer that thinks decides off the window's thread, and what the player's commands do
+// meanwhile.
+#include "MainWin.h"
+
+#include "GameTexts.h"
+#include "RowLayout.h"
+#include "ui_MainFrm.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+
+void TMainFrm::ChooseOpponent(TOpponent opponent)
+{
+    SetOpponentSeat(m_opponents.Seat(opponent));
+    for (QAction* item : ui->OpponentGroup->actions())
+        if (item->property("Tag").toInt() == int(opponent))
+            item->setChecked(true);
+}
+
+void TMainFrm::SetOpponentSeat(ISeat* seat)
+{
+    m_opponentSeat = seat;
+    // While the computer thinks, the game keeps its seat; the new one is seated once the move
+    // in hand is made.
+    if (Thinking())
+        return;
+    if (seat)
+        m_game.SetComputer(*seat);
+    else
+        m_game.SetClassicComputer();
+}
+
+void TMainFrm::RunGameCommand(TComputerThinking::TCommand command)
+{
+    if (!m_opponentSeat) {
+        command(m_game);
+        return;
+    }
+    m_thinking.Rehearse(m_game, m_random.Deal, *m_opponentSeat, std::move(command));
+    m_busyPointer.start();
+}
+
+void TMainFrm::ThinkingFinished()
+{
+    m_busyPointer.stop();
+    if (m_busyPointerShown) {
+        QGuiApplication::restoreOverrideCursor();
+        m_busyPointerShown = false;
+    }
+    // A window closed meanwhile shows and sounds nothing more.
+    if (m_closing) {
+        m_thinking.Abandon();
+        return;
+    }
+    {
+        const TSpokenCommand command(*this);
+        m_thinking.Perform(m_game);
+        SetOpponentSeat(m_opponentSeat);
+    }
+    RunDeferredCommands();
+}
+
+bool TMainFrm::DeferWhileThinking(std::function<void()> command)
+{
+    if (!Thinking())
+        return false;
+    m_deferred.push_back(std::move(command));
+    return true;
+}
+
+// Each waiting command runs against the game as the computer's move has left it, as if the
+// player had given it just after seeing that move; one that sets the computer thinking again
+// keeps the rest waiting.
+void TMainFrm::RunDeferredCommands()
+{
+    while (!m_deferred.empty() && !Thinking()) {
+        const std::function<void()> next = std::move(m_deferred.front());
+        m_deferred.pop_front();
+        next();
+    }
+}
+
+TSearchSeat& TMainFrm::HintSeat()
+{
+    if (!m_hintSeat)
+        m_hintSeat = std::make_unique<TSearchSeat>(TSearchBudget::Strong(), m_random.Hint);
+    return *m_hintSeat;
+}
+
+void TMainFrm::ShowHint()
+{
+    if (DeferWhileThinking([this] { ShowHint(); }))
+        return;
+    const TSpokenCommand command(*this);
+    const TSeatView view = m_game.PlayerView();
+    const TCardNo card = view.Decision() == TDecision::None ? 0 : HintSeat().Decide(view);
+    if (card != 0) {
+        // Lifted as by a first click, and focused: Enter or a second click plays it.
+        for (int n = 1; n <= kCardCount; ++n)
+            if (State().PlayerHand.contains(n))
+                m_cards[size_t(n)]->move(
+                    m_cards[size_t(n)]->x(), n == card ? kLiftedTop : kHandTop);
+        m_cards[size_t(card)]->setFocus(Qt::OtherFocusReason);
+        DescribeHand();
+    } else if (ui->ActionButton->isVisible()) {
+        ui->ActionButton->setFocus(Qt::OtherFocusReason);
+    }
+    m_narrator.Hinted(GameTexts::hint(view.Decision(), Stage(), card));
+}
+
+void TMainFrm::closeEvent(QCloseEvent* event)
+{
+    m_closing = true;
+    m_deferred.clear();
+    QMainWindow::closeEvent(event);
+}

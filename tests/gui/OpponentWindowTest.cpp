@@ -1,0 +1,196 @@
+// The computer opponents and the hint in the window: the menu that chooses the opponent, a
+// computer that thinks off the window's thread while the window paints and keeps the player's
+// commands in order, closing the window while it thinks, and the hint by key and by ear.
+#include "Announcer.h"
+#include "MainWindowTestCase.h"
+#include "RowLayout.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QPushButton>
+#include <QTest>
+
+#include <condition_variable>
+#include <mutex>
+
+namespace {
+
+// A computer that decides only when the test lets it: each Release lets one decision through.
+// It lays its lowest legal card, or passes when it has none.
+class TGatedSeat final : public ISeat
+{
+public:
+    TCardNo Decide(const TSeatView& view) override
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        ++m_asked;
+        m_changed.notify_all();
+        m_changed.wait(lock, [this] { return m_permits > 0; });
+        --m_permits;
+        return view.Legal().lowest();
+    }
+    void Release(int decisions = 1)
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_permits += decisions;
+        m_changed.notify_all();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    int m_asked = 0;
+    int m_permits = 0;
+};
+
+QAction* Item(TMainFrm& window, const char* name)
+{
+    return window.findChild<QAction*>(QString::fromLatin1(name));
+}
+
+QPushButton* ActionButton(TMainFrm& window)
+{
+    return window.findChild<QPushButton*>(QStringLiteral("ActionButton"));
+}
+
+QString News(TMainFrm& window)
+{
+    return window.findChild<TAnnouncer*>()->News();
+}
+
+std::vector<int> Table(const TGameState& s)
+{
+    return std::vector<int>(s.TableCards.begin() + 1, s.TableCards.begin() + 1 + s.TableCount);
+}
+
+// Lets every decision through when a test returns, passed or failed, so that the window (gone
+// after the test) never waits for a decision that cannot come. The seat itself outlives it.
+struct TOpenGate
+{
+    TGatedSeat& seat;
+    ~TOpenGate() { seat.Release(1000); }
+};
+
+// Hearts are trumps. The player's king of clubs (30) is beaten by the computer's six of hearts
+// (4); the player's king of hearts (32) then cannot be beaten.
+const TPosition kKings { { 5, 30, 32 }, { 1, 2, 4 } };
+
+} // namespace
+
+class OpponentWindowTest : public TMainWindowTestCase
+{
+    Q_OBJECT
+
+    TGatedSeat m_seat;
+
+private slots:
+    // The classic computer at the start; the three opponents exclude each other.
+    void opponentMenu()
+    {
+        QActionGroup* group = window().findChild<QActionGroup*>(QStringLiteral("OpponentGroup"));
+        QVERIFY(group && group->isExclusive());
+        QCOMPARE(group->actions().size(), 3);
+        QVERIFY(Item(window(), "ClassicOpponentAction")->isChecked());
+        QVERIFY(!window().Thinking());
+    }
+
+    // The strong computer thinks off the window's thread; back to the classic one, the answer
+    // comes within the click.
+    void strongThinksClassicAnswersAtOnce()
+    {
+        TALVEI_REQUIRE_DESIGNS();
+        Position(kKings, TStage::PlayerAttacks);
+        Item(window(), "StrongOpponentAction")->trigger();
+        QVERIFY(Item(window(), "StrongOpponentAction")->isChecked());
+        window().PlayCard(window().Cards(30));
+        QVERIFY(window().Thinking());
+        QVERIFY(window().State().PlayerHand.contains(30)); // nothing moves before the answer
+        QTRY_VERIFY(!window().Thinking());
+        QCOMPARE(Table(window().State()).front(), 30);
+        QCOMPARE(window().State().TableCount, 2); // beaten: the six of hearts is its only answer
+
+        Position(kKings, TStage::PlayerAttacks);
+        Item(window(), "ClassicOpponentAction")->trigger();
+        window().PlayCard(window().Cards(30));
+        QVERIFY(!window().Thinking());
+        QCOMPARE(Table(window().State()), (std::vector<int> { 30, 4 }));
+    }
+
+    // While the computer thinks the window paints (a design change shows at once) and the
+    // player's clicks wait; once the answer is on the table they are carried out in order.
+    void commandsWaitForTheAnswerInOrder()
+    {
+        TALVEI_REQUIRE_DESIGNS();
+        TGatedSeat& seat = m_seat;
+        const TOpenGate gate { seat };
+        Position(kKings, TStage::PlayerAttacks);
+        window().SetOpponentSeat(&seat);
+        window().CardClick(window().Cards(30));
+        window().CardClick(window().Cards(30)); // played: the computer thinks
+        QVERIFY(window().Thinking());
+
+        const QImage before = window().TableBitmap();
+        Item(window(), "Design2Action")->trigger();
+        QVERIFY(window().TableBitmap() != before);
+
+        window().CardClick(window().Cards(32));
+        window().CardClick(window().Cards(32));
+        QTest::qWait(50);
+        QCOMPARE(window().State().TableCount, 0);
+        QVERIFY(window().State().PlayerHand.contains(30));
+
+        seat.Release(); // beats the king of clubs
+        QTRY_COMPARE(window().State().TableCount, 2);
+        // The waiting clicks lifted and played the king of hearts: the computer thinks again,
+        // with the card lifted until its answer.
+        QVERIFY(window().Thinking());
+        QCOMPARE(window().Cards(32)->y(), kLiftedTop);
+        QCOMPARE(window().State().TableCount, 2);
+        seat.Release(); // nothing beats it: the computer takes
+        QTRY_VERIFY(!window().Thinking());
+        QCOMPARE(Table(window().State()), (std::vector<int> { 30, 4, 32 }));
+        QCOMPARE(window().Stage(), TStage::ComputerTakes);
+    }
+
+    // Closing the window while the computer thinks leaves the game as it was, and nothing waits.
+    void closingWhileThinking()
+    {
+        TALVEI_REQUIRE_DESIGNS();
+        TGatedSeat& seat = m_seat;
+        const TOpenGate gate { seat };
+        Position(kKings, TStage::PlayerAttacks);
+        window().SetOpponentSeat(&seat);
+        window().PlayCard(window().Cards(30));
+        QVERIFY(window().Thinking());
+        window().close();
+        QVERIFY(!window().isVisible());
+        seat.Release();
+        QTRY_VERIFY(!window().Thinking());
+        QVERIFY(window().State().PlayerHand.contains(30));
+        QCOMPARE(window().State().TableCount, 0);
+    }
+
+    // F4 lifts and focuses the suggested card and says it, and plays nothing; without a game it
+    // points at "Старт".
+    void hint()
+    {
+        TALVEI_REQUIRE_DESIGNS();
+        window().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window()));
+        QTest::keyClick(&window(), Qt::Key_F4);
+        QCOMPARE(News(window()), QStringLiteral("Подсказка: нажмите «Старт»."));
+        QVERIFY(ActionButton(window())->hasFocus());
+        QCOMPARE(window().Stage(), TStage::Idle);
+
+        Position({ { 5 }, { 1, 2 } }, TStage::PlayerAttacks);
+        const TGameState before = window().State();
+        QTest::keyClick(&window(), Qt::Key_F4);
+        QCOMPARE(News(window()), QStringLiteral("Подсказка: ходите семёркой бубен."));
+        QCOMPARE(window().Cards(5)->y(), kLiftedTop);
+        QVERIFY(window().Cards(5)->hasFocus());
+        QVERIFY(window().State() == before);
+    }
+};
+
+QTEST_MAIN(OpponentWindowTest)
+#include "OpponentWindowTest.moc"
