@@ -283,7 +283,7 @@ void TMainFrm::CardClick(TCardImg* Sender)
     if (DeferWhileThinking([this, Sender] { CardClick(Sender); }))
         return;
     // A click that waited for the computer's move may be on a card that has left the hand.
-    if (!State().PlayerHand.contains(Sender->CardNo()))
+    if (Sender->isHidden() || !State().PlayerHand.contains(Sender->CardNo()))
         return;
     const TSpokenCommand command(*this);
     for (int n = 1; n <= kCardCount; ++n) {
