@@ -53,6 +53,7 @@ void Shuffle(const std::array<std::uint8_t, 36>& picks, std::array<TCardNo, 37>&
 void TGame::NewGame()
 {
     const TCommandEnd check { *this };
+    m_answer = TAnswer::None;
     if (DealCards())
         SetStage(TStage::PlayerAttacks);
     else

@@ -18,6 +18,7 @@ TGame::TGame(const TGame& game, IRandomSource& random, ISeat& computer)
     , m_state(game.m_state)
     , m_stage(game.m_stage)
     , m_actionButtonVisible(game.m_actionButtonVisible)
+    , m_answer(game.m_answer)
     , m_tableSet(game.m_tableSet)
     , m_tableByComputer(game.m_tableByComputer)
     , m_known { game.m_known[0], game.m_known[1] }
@@ -39,6 +40,7 @@ void TGame::SetPosition(const TGameState& state, TStage stage)
     ClearTable();
     m_state.TableCount = state.TableCount;
     m_known[0] = m_known[1] = {};
+    m_answer = TAnswer::None;
     // The attacker laid the odd places, the defender the even ones.
     const bool computerAttacked = stage == TStage::PlayerDefends;
     for (int i = 1; i <= std::min<int>(state.TableCount, 36); ++i) {
@@ -85,6 +87,9 @@ bool TGame::isConsistent() const
     if (s.TrumpCards != SuitCards(SuitOf(s.Deck[1])))
         return false;
 
+    // Between LayCard and AnswerCard the player's card lies on the table, unanswered.
+    if (m_answer != TAnswer::None)
+        return s.TableCount >= 1 && m_stage != TStage::Idle;
     switch (m_stage) {
     case TStage::Idle:
         return true;

@@ -53,8 +53,17 @@ public:
     // The player plays card n; false (and nothing changes) when the card is not his or the rule
     // of the stage refuses it.
     bool PlayCard(int n);
-    // The action button: start, end the attack, take, or stop adding, by the stage.
+    // The action button: start, end the attack, take, or stop adding, by the stage. Nothing happens
+    // while a card laid by LayCard awaits its answer.
     void PressActionButton();
+
+    // PlayCard in two steps, for a window whose computer thinks off its thread: LayCard lays the
+    // card (false, and nothing changes, where PlayCard would refuse it); AnswerCard then does all
+    // that PlayCard does after that: the computer's answer and what follows it. In between, no
+    // other command is taken and no card is legal.
+    bool LayCard(int n);
+    void AnswerCard();
+    bool AnswerPending() const { return m_answer != TAnswer::None; }
 
     // The cards of the player's hand that PlayCard would take at this moment; empty in Idle.
     // PlayCard asks exactly this, so the two never disagree.
@@ -97,6 +106,10 @@ private:
         ~TCommandEnd() { assert(game.isConsistent()); }
     };
 
+    // What the computer owes a card laid by LayCard: a card to beat (after the first card of an
+    // attack the button also shows), or the next card of its attack.
+    enum class TAnswer : std::uint8_t { None, Defend, DefendFirst, Attack };
+
     TCardNo AskComputer(TDecision decision, TCardSet legal, bool canPass, int allowance);
     [[gnu::noinline]] TCardNo AskSeat(
         TDecision decision, TCardSet legal, bool canPass, int allowance);
@@ -131,6 +144,7 @@ private:
     TGameState m_state;
     TStage m_stage = TStage::Idle;
     bool m_actionButtonVisible = true;
+    TAnswer m_answer = TAnswer::None;
     // TableCards[1..TableCount] as a set, kept beside the array as the counts are kept beside the
     // hands: the rank rule, the discarding and the taking read the table at once from it.
     TCardSet m_tableSet;

@@ -5,7 +5,7 @@ void TGame::PressActionButton()
     const TCommandEnd check { *this };
     // A hidden button cannot be pressed; the game's own press always comes after the button has
     // been shown.
-    if (!m_actionButtonVisible)
+    if (!m_actionButtonVisible || m_answer != TAnswer::None)
         return;
     switch (m_stage) {
     case TStage::Idle:
@@ -33,6 +33,8 @@ void TGame::PressActionButton()
 TCardSet TGame::LegalCards() const
 {
     const TGameState& s = m_state;
+    if (m_answer != TAnswer::None)
+        return {};
     switch (m_stage) {
     case TStage::PlayerAttacks:
     case TStage::ComputerTakes:
@@ -47,24 +49,47 @@ TCardSet TGame::LegalCards() const
 bool TGame::PlayCard(int n)
 {
     const TCommandEnd check { *this };
-    if (!LegalCards().contains(n))
+    if (!LayCard(n))
+        return false;
+    AnswerCard();
+    return true;
+}
+
+bool TGame::LayCard(int n)
+{
+    const TCommandEnd check { *this };
+    if (m_answer != TAnswer::None || !LegalCards().contains(n))
         return false;
     const TCardNo card = TCardNo(n);
     if (m_stage == TStage::PlayerDefends) {
         PutPlayerCard(card, TLay::Beat);
-        ComputerAttack();
+        m_answer = TAnswer::Attack;
         return true;
     }
     const bool firstCard = m_state.TableCount == 0;
     PutPlayerCard(card, firstCard ? TLay::Lead : TLay::Add);
+    m_answer = firstCard ? TAnswer::DefendFirst : TAnswer::Defend;
+    return true;
+}
+
+void TGame::AnswerCard()
+{
+    const TCommandEnd check { *this };
+    const TAnswer answer = m_answer;
+    m_answer = TAnswer::None;
+    if (answer == TAnswer::None)
+        return;
+    if (answer == TAnswer::Attack) {
+        ComputerAttack();
+        return;
+    }
     ComputerDefend();
-    if (firstCard)
+    if (answer == TAnswer::DefendFirst)
         ShowActionButton();
     // The player may lay no more: the button presses itself, and acts on the stage the computer's
     // answer has left (the bout beaten off, or the computer taking).
     if (m_state.AttacksLeft == 0 || m_state.PlayerCount == 0)
         PressActionButton();
-    return true;
 }
 
 void TGame::ShowActionButton()

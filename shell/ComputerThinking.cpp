@@ -47,11 +47,11 @@ void TComputerThinking::Rehearse(
 void TComputerThinking::Perform(TGame& game)
 {
     if (m_error) {
-        Abandon();
+        Clear();
         std::rethrow_exception(m_error);
     }
     TReplayingSeat replay(m_recorder->Decisions());
-    Abandon(); // the rehearsal is done with; the game itself plays the move now
+    Clear(); // the game itself plays the move now
     game.SetComputer(replay);
     m_command(game);
     game.SetClassicComputer();
@@ -59,7 +59,7 @@ void TComputerThinking::Perform(TGame& game)
         throw std::logic_error("the game did not ask for every decision of its rehearsal");
 }
 
-void TComputerThinking::Abandon()
+void TComputerThinking::Clear()
 {
     m_busy = false;
     m_rehearsal.reset();

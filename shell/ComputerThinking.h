@@ -41,14 +41,15 @@ public:
     // classic rules in its computer's chair; the caller seats whom it likes. A fault of the seat
     // in the rehearsal is thrown here, as it would have been thrown by the command itself.
     void Perform(TGame& game);
-    // After Finished, instead of Perform: the rehearsed move is dropped and the game left as it is.
-    void Abandon();
 
 signals:
     // The rehearsal is over; emitted on the window's thread.
     void Finished();
 
 private:
+    // Drops the rehearsal, done with or not.
+    void Clear();
+
     std::thread m_thread;
     TCommand m_command;
     // The rehearsal's own deal stream, seat and game; the thread touches nothing else.

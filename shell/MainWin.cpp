@@ -83,7 +83,6 @@ void TMainFrm::FormCreate()
 
 void TMainFrm::showEvent(QShowEvent* event)
 {
-    m_closing = false;
     QMainWindow::showEvent(event);
     if (!m_shown) {
         m_shown = true;
@@ -311,7 +310,13 @@ void TMainFrm::PlayCard(TCardImg* Sender)
             m_narrator.Refused();
         return;
     }
-    RunGameCommand([card](TGame& game) { game.PlayCard(card); });
+    if (!m_opponentSeat) {
+        m_game.PlayCard(card);
+        return;
+    }
+    // The card goes to the table at once; the computer's answer comes when it has thought.
+    m_game.LayCard(card);
+    RunGameCommand([](TGame& game) { game.AnswerCard(); });
 }
 
 void TMainFrm::ChooseDesign(QAction* Sender)

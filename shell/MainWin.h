@@ -124,7 +124,6 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
@@ -213,7 +212,6 @@ private:
     // The busy pointer shows only when the computer thinks long enough to be noticed.
     QTimer m_busyPointer;
     bool m_busyPointerShown = false;
-    bool m_closing = false;
     // Destroyed first of all: it waits for a rehearsal that may be using a seat above.
     TComputerThinking m_thinking;
 };

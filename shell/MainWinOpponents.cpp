@@ -7,7 +7,6 @@
 #include "RowLayout.h"
 #include "ui_MainFrm.h"
 
-#include <QCloseEvent>
 #include <QGuiApplication>
 
 void TMainFrm::ChooseOpponent(TOpponent opponent)
@@ -47,11 +46,6 @@ void TMainFrm::ThinkingFinished()
     if (m_busyPointerShown) {
         QGuiApplication::restoreOverrideCursor();
         m_busyPointerShown = false;
-    }
-    // A window closed meanwhile shows and sounds nothing more.
-    if (m_closing) {
-        m_thinking.Abandon();
-        return;
     }
     {
         const TSpokenCommand command(*this);
@@ -107,11 +101,4 @@ void TMainFrm::ShowHint()
         ui->ActionButton->setFocus(Qt::OtherFocusReason);
     }
     m_narrator.Hinted(GameTexts::hint(view.Decision(), Stage(), card));
-}
-
-void TMainFrm::closeEvent(QCloseEvent* event)
-{
-    m_closing = true;
-    m_deferred.clear();
-    QMainWindow::closeEvent(event);
 }

@@ -1,6 +1,7 @@
 // A command rehearsed on an unwatched copy of the game, with the computer's decisions recorded,
 // then run on the game itself with those decisions given back, must do exactly what the command
-// does when the computer decides as it goes: the window thinks off its thread this way.
+// does when the computer decides as it goes; so must a card laid at once and answered after the
+// rehearsal. The window thinks off its thread this way.
 #include "Game.h"
 #include "Mt64Random.h"
 #include "RecordingObserver.h"
@@ -37,18 +38,14 @@ private:
 
 using TCommand = std::function<void(TGame&)>;
 
-// The player's next command, chosen the same way for both games.
-TCommand NextCommand(const TGame& game, std::mt19937_64& player)
+// The player's next move, chosen the same way for both games: a card, or 0 for the button.
+int NextCard(const TGame& game, std::mt19937_64& player)
 {
     const TCardSet legal = game.LegalCards();
     const std::uint64_t roll = player();
-    if (game.Stage() == TStage::Idle)
-        return [](TGame& g) { g.PressActionButton(); };
-    if (roll % 4 != 0 && !legal.empty()) {
-        const int card = *std::next(legal.begin(), int((roll >> 8) % std::uint64_t(legal.count())));
-        return [card](TGame& g) { g.PlayCard(card); };
-    }
-    return [](TGame& g) { g.PressActionButton(); };
+    if (game.Stage() == TStage::Idle || roll % 4 == 0 || legal.empty())
+        return 0;
+    return *std::next(legal.begin(), int((roll >> 8) % std::uint64_t(legal.count())));
 }
 
 TEST(Rehearsal, ReplayedDecisionsDoWhatTheSeatDidAsItWent)
@@ -63,9 +60,26 @@ TEST(Rehearsal, ReplayedDecisionsDoWhatTheSeatDidAsItWent)
         std::mt19937_64 directPlayer(seed), rehearsedPlayer(seed);
         int gamesEnded = 0;
         for (int step = 0; step < 400 && gamesEnded < 3; ++step) {
-            NextCommand(direct, directPlayer)(direct);
+            const int directCard = NextCard(direct, directPlayer);
+            if (directCard != 0)
+                direct.PlayCard(directCard);
+            else
+                direct.PressActionButton();
 
-            const TCommand command = NextCommand(rehearsed, rehearsedPlayer);
+            // The window lays a card at once and rehearses only the computer's answer.
+            const int card = NextCard(rehearsed, rehearsedPlayer);
+            TCommand command = [](TGame& g) { g.PressActionButton(); };
+            if (card != 0) {
+                ASSERT_TRUE(rehearsed.LayCard(card));
+                ASSERT_TRUE(rehearsed.AnswerPending());
+                // Half a move takes no other command.
+                ASSERT_TRUE(rehearsed.LegalCards().empty());
+                ASSERT_FALSE(rehearsed.LayCard(card));
+                const TGameState laid = rehearsed.State();
+                rehearsed.PressActionButton();
+                ASSERT_TRUE(rehearsed.State() == laid);
+                command = [](TGame& g) { g.AnswerCard(); };
+            }
             // The rehearsal deals from a copy of the deal's stream and reports nothing.
             TMt64Random dealCopy = rehearsedDeals;
             TRecordingSeat recorder(thinkingSeat);

@@ -104,7 +104,8 @@ private slots:
         QVERIFY(Item(window(), "StrongOpponentAction")->isChecked());
         window().PlayCard(window().Cards(30));
         QVERIFY(window().Thinking());
-        QVERIFY(window().State().PlayerHand.contains(30)); // nothing moves before the answer
+        // The card is on the table at once; the answer waits for the thinking.
+        QCOMPARE(Table(window().State()), std::vector<int> { 30 });
         QTRY_VERIFY(!window().Thinking());
         QCOMPARE(Table(window().State()).front(), 30);
         QCOMPARE(window().State().TableCount, 2); // beaten: the six of hearts is its only answer
@@ -136,23 +137,22 @@ private slots:
         window().CardClick(window().Cards(32));
         window().CardClick(window().Cards(32));
         QTest::qWait(50);
-        QCOMPARE(window().State().TableCount, 0);
-        QVERIFY(window().State().PlayerHand.contains(30));
+        QCOMPARE(Table(window().State()), std::vector<int> { 30 });
+        QVERIFY(window().State().PlayerHand.contains(32));
 
         seat.Release(); // beats the king of clubs
-        QTRY_COMPARE(window().State().TableCount, 2);
-        // The waiting clicks lifted and played the king of hearts: the computer thinks again,
-        // with the card lifted until its answer.
+        QTRY_VERIFY(window().State().TableCount >= 2);
+        // The waiting clicks lifted and played the king of hearts: the computer thinks again.
         QVERIFY(window().Thinking());
-        QCOMPARE(window().Cards(32)->y(), kLiftedTop);
-        QCOMPARE(window().State().TableCount, 2);
+        QCOMPARE(Table(window().State()), (std::vector<int> { 30, 4, 32 }));
+        QVERIFY(window().Game().LegalCards().empty()); // nothing more until the answer
         seat.Release(); // nothing beats it: the computer takes
         QTRY_VERIFY(!window().Thinking());
         QCOMPARE(Table(window().State()), (std::vector<int> { 30, 4, 32 }));
         QCOMPARE(window().Stage(), TStage::ComputerTakes);
     }
 
-    // Closing the window while the computer thinks leaves the game as it was, and nothing waits.
+    // Closing the window while the computer thinks hangs nothing, and its answer still comes.
     void closingWhileThinking()
     {
         TALVEI_REQUIRE_DESIGNS();
@@ -166,8 +166,7 @@ private slots:
         QVERIFY(!window().isVisible());
         seat.Release();
         QTRY_VERIFY(!window().Thinking());
-        QVERIFY(window().State().PlayerHand.contains(30));
-        QCOMPARE(window().State().TableCount, 0);
+        QCOMPARE(Table(window().State()), (std::vector<int> { 30, 4 }));
     }
 
     // F4 lifts and focuses the suggested card and says it, and plays nothing; without a game it
