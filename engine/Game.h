@@ -110,6 +110,8 @@ private:
     // attack the button also shows), or the next card of its attack.
     enum class TAnswer : std::uint8_t { None, Defend, DefendFirst, Attack };
 
+    TAnswer LayPlayerCard(int n);
+    void AnswerPlayerCard(TAnswer answer);
     TCardNo AskComputer(TDecision decision, TCardSet legal, bool canPass, int allowance);
     [[gnu::noinline]] TCardNo AskSeat(
         TDecision decision, TCardSet legal, bool canPass, int allowance);

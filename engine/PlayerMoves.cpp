@@ -46,39 +46,24 @@ TCardSet TGame::LegalCards() const
     }
 }
 
-bool TGame::PlayCard(int n)
+// The two halves of a card's play, inlined into PlayCard and into the two commands that split it:
+// the card laid, giving what the computer owes it (None: refused), and that answer.
+inline TGame::TAnswer TGame::LayPlayerCard(int n)
 {
-    const TCommandEnd check { *this };
-    if (!LayCard(n))
-        return false;
-    AnswerCard();
-    return true;
-}
-
-bool TGame::LayCard(int n)
-{
-    const TCommandEnd check { *this };
     if (m_answer != TAnswer::None || !LegalCards().contains(n))
-        return false;
+        return TAnswer::None;
     const TCardNo card = TCardNo(n);
     if (m_stage == TStage::PlayerDefends) {
         PutPlayerCard(card, TLay::Beat);
-        m_answer = TAnswer::Attack;
-        return true;
+        return TAnswer::Attack;
     }
     const bool firstCard = m_state.TableCount == 0;
     PutPlayerCard(card, firstCard ? TLay::Lead : TLay::Add);
-    m_answer = firstCard ? TAnswer::DefendFirst : TAnswer::Defend;
-    return true;
+    return firstCard ? TAnswer::DefendFirst : TAnswer::Defend;
 }
 
-void TGame::AnswerCard()
+inline void TGame::AnswerPlayerCard(TAnswer answer)
 {
-    const TCommandEnd check { *this };
-    const TAnswer answer = m_answer;
-    m_answer = TAnswer::None;
-    if (answer == TAnswer::None)
-        return;
     if (answer == TAnswer::Attack) {
         ComputerAttack();
         return;
@@ -90,6 +75,35 @@ void TGame::AnswerCard()
     // answer has left (the bout beaten off, or the computer taking).
     if (m_state.AttacksLeft == 0 || m_state.PlayerCount == 0)
         PressActionButton();
+}
+
+bool TGame::PlayCard(int n)
+{
+    const TCommandEnd check { *this };
+    const TAnswer answer = LayPlayerCard(n);
+    if (answer == TAnswer::None)
+        return false;
+    AnswerPlayerCard(answer);
+    return true;
+}
+
+bool TGame::LayCard(int n)
+{
+    const TCommandEnd check { *this };
+    const TAnswer answer = LayPlayerCard(n);
+    if (answer == TAnswer::None)
+        return false; // refused, or a card already waits for its answer
+    m_answer = answer;
+    return true;
+}
+
+void TGame::AnswerCard()
+{
+    const TCommandEnd check { *this };
+    const TAnswer answer = m_answer;
+    m_answer = TAnswer::None;
+    if (answer != TAnswer::None)
+        AnswerPlayerCard(answer);
 }
 
 void TGame::ShowActionButton()
