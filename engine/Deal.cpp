@@ -57,7 +57,7 @@ void TGame::NewGame()
     if (DealCards())
         SetStage(TStage::PlayerAttacks);
     else
-        ComputerAttack();
+        Owe(TAnswer::Attack);
 }
 
 bool TGame::DealCards()

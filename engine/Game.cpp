@@ -27,6 +27,7 @@ TGame::TGame(const TGame& game, IRandomSource& random, ISeat& computer)
 TGame::TGame(const TGame& game)
     : TGame(game, game.m_random, *game.m_computer)
 {
+    DeferAnswers = game.DeferAnswers;
     m_observer = game.m_observer;
     if (game.m_computer == &game.m_classic)
         m_computer = &m_classic;
@@ -87,9 +88,10 @@ bool TGame::isConsistent() const
     if (s.TrumpCards != SuitCards(SuitOf(s.Deck[1])))
         return false;
 
-    // Between LayCard and AnswerCard the player's card lies on the table, unanswered.
+    // A command stopped where the computer answers: the player's card, the end of the bout or the
+    // deal is done, and what the stage asks of the computer is not yet.
     if (m_answer != TAnswer::None)
-        return s.TableCount >= 1 && m_stage != TStage::Idle;
+        return m_stage != TStage::Idle;
     switch (m_stage) {
     case TStage::Idle:
         return true;

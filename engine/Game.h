@@ -54,16 +54,18 @@ public:
     // of the stage refuses it.
     bool PlayCard(int n);
     // The action button: start, end the attack, take, or stop adding, by the stage. Nothing happens
-    // while a card laid by LayCard awaits its answer.
+    // while the computer's answer is owed.
     void PressActionButton();
 
-    // PlayCard in two steps, for a window whose computer thinks off its thread: LayCard lays the
-    // card (false, and nothing changes, where PlayCard would refuse it); AnswerCard then does all
-    // that PlayCard does after that: the computer's answer and what follows it. In between, no
-    // other command is taken and no card is legal.
-    bool LayCard(int n);
-    void AnswerCard();
+    // For a window whose computer thinks off its thread: while on, each command stops where the
+    // computer is first to decide, after all that the player's own move shows (the card laid, the
+    // bout beaten off and the hands refilled, the deal), and AnswerPending says so. Answer then
+    // does the rest of the command, the computer's decisions and what follows them, as the command
+    // would have done it. In between, no other command is taken and no card is legal. Off at
+    // the start; a copy made to rehearse on never defers.
+    bool DeferAnswers = false;
     bool AnswerPending() const { return m_answer != TAnswer::None; }
+    void Answer();
 
     // The cards of the player's hand that PlayCard would take at this moment; empty in Idle.
     // PlayCard asks exactly this, so the two never disagree.
@@ -106,12 +108,15 @@ private:
         ~TCommandEnd() { assert(game.isConsistent()); }
     };
 
-    // What the computer owes a card laid by LayCard: a card to beat (after the first card of an
-    // attack the button also shows), or the next card of its attack.
-    enum class TAnswer : std::uint8_t { None, Defend, DefendFirst, Attack };
+    // What the computer owes, where a command may stop: a card to beat the player's card (after the
+    // first card of an attack the button also shows), the next card of its attack (or its lead),
+    // or its throw-ins before the player takes.
+    enum class TAnswer : std::uint8_t { None, Defend, DefendFirst, Attack, Take };
 
     TAnswer LayPlayerCard(int n);
-    void AnswerPlayerCard(TAnswer answer);
+    // The answer now, or owed when answers are deferred.
+    void Owe(TAnswer answer);
+    void Carry(TAnswer answer);
     TCardNo AskComputer(TDecision decision, TCardSet legal, bool canPass, int allowance);
     [[gnu::noinline]] TCardNo AskSeat(
         TDecision decision, TCardSet legal, bool canPass, int allowance);
@@ -170,6 +175,14 @@ inline void TGame::Cue(TCue cue, TCueMode mode)
 {
     if (SoundOn)
         Report(&IGameObserver::Cue, cue, mode);
+}
+
+inline void TGame::Owe(TAnswer answer)
+{
+    if (DeferAnswers)
+        m_answer = answer;
+    else
+        Carry(answer);
 }
 
 // A card leaves a hand for the table; the count beside the hand follows in the same step. A card

@@ -13,10 +13,10 @@ void TGame::PressActionButton()
         break;
     case TStage::PlayerAttacks: // every card on the table is beaten: the bout is over
         if (EndBout(false))
-            ComputerAttack();
+            Owe(TAnswer::Attack);
         break;
-    case TStage::PlayerDefends: // the player takes
-        PlayerTakes();
+    case TStage::PlayerDefends: // the player takes, after the computer's throw-ins
+        Owe(TAnswer::Take);
         break;
     case TStage::ComputerTakes: // the player adds no more
         ComputerTakes();
@@ -46,8 +46,7 @@ TCardSet TGame::LegalCards() const
     }
 }
 
-// The two halves of a card's play, inlined into PlayCard and into the two commands that split it:
-// the card laid, giving what the computer owes it (None: refused), and that answer.
+// The card laid, giving what the computer owes it (None: refused).
 inline TGame::TAnswer TGame::LayPlayerCard(int n)
 {
     if (m_answer != TAnswer::None || !LegalCards().contains(n))
@@ -62,48 +61,50 @@ inline TGame::TAnswer TGame::LayPlayerCard(int n)
     return firstCard ? TAnswer::DefendFirst : TAnswer::Defend;
 }
 
-inline void TGame::AnswerPlayerCard(TAnswer answer)
-{
-    if (answer == TAnswer::Attack) {
-        ComputerAttack();
-        return;
-    }
-    ComputerDefend();
-    if (answer == TAnswer::DefendFirst)
-        ShowActionButton();
-    // The player may lay no more: the button presses itself, and acts on the stage the computer's
-    // answer has left (the bout beaten off, or the computer taking).
-    if (m_state.AttacksLeft == 0 || m_state.PlayerCount == 0)
-        PressActionButton();
-}
-
 bool TGame::PlayCard(int n)
 {
     const TCommandEnd check { *this };
     const TAnswer answer = LayPlayerCard(n);
     if (answer == TAnswer::None)
         return false;
-    AnswerPlayerCard(answer);
+    Owe(answer);
     return true;
 }
 
-bool TGame::LayCard(int n)
+void TGame::Carry(TAnswer answer)
 {
-    const TCommandEnd check { *this };
-    const TAnswer answer = LayPlayerCard(n);
-    if (answer == TAnswer::None)
-        return false; // refused, or a card already waits for its answer
-    m_answer = answer;
-    return true;
+    switch (answer) {
+    case TAnswer::Attack:
+        ComputerAttack();
+        return;
+    case TAnswer::Take:
+        PlayerTakes();
+        return;
+    case TAnswer::Defend:
+    case TAnswer::DefendFirst:
+        ComputerDefend();
+        if (answer == TAnswer::DefendFirst)
+            ShowActionButton();
+        // The player may lay no more: the button presses itself, and acts on the stage the
+        // computer's answer has left (the bout beaten off, or the computer taking).
+        if (m_state.AttacksLeft == 0 || m_state.PlayerCount == 0)
+            PressActionButton();
+        return;
+    case TAnswer::None:
+        return;
+    }
 }
 
-void TGame::AnswerCard()
+// The rest of the command runs whole: nothing in it is deferred again.
+void TGame::Answer()
 {
     const TCommandEnd check { *this };
     const TAnswer answer = m_answer;
     m_answer = TAnswer::None;
-    if (answer != TAnswer::None)
-        AnswerPlayerCard(answer);
+    const bool defer = DeferAnswers;
+    DeferAnswers = false;
+    Carry(answer);
+    DeferAnswers = defer;
 }
 
 void TGame::ShowActionButton()

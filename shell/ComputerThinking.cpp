@@ -14,13 +14,11 @@ TComputerThinking::~TComputerThinking()
         m_thread.join();
 }
 
-void TComputerThinking::Rehearse(
-    const TGame& game, const TMt64Random& deal, ISeat& seat, TCommand command)
+void TComputerThinking::Rehearse(const TGame& game, const TMt64Random& deal, ISeat& seat)
 {
     if (m_busy)
         throw std::logic_error("the computer is already thinking");
     m_busy = true;
-    m_command = std::move(command);
     m_error = nullptr;
     // The copies are made here, on the window's thread, before the game can change again.
     m_deal = std::make_unique<TMt64Random>(deal);
@@ -28,7 +26,7 @@ void TComputerThinking::Rehearse(
     m_rehearsal = std::make_unique<TGame>(game, *m_deal, *m_recorder);
     m_thread = std::thread([this] {
         try {
-            m_command(*m_rehearsal);
+            m_rehearsal->Answer();
         } catch (...) {
             m_error = std::current_exception();
         }
@@ -53,7 +51,7 @@ void TComputerThinking::Perform(TGame& game)
     TReplayingSeat replay(m_recorder->Decisions());
     Clear(); // the game itself plays the move now
     game.SetComputer(replay);
-    m_command(game);
+    game.Answer();
     game.SetClassicComputer();
     if (!replay.Done())
         throw std::logic_error("the game did not ask for every decision of its rehearsal");

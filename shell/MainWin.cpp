@@ -261,7 +261,8 @@ void TMainFrm::StartNewGame()
     const TSpokenCommand command(*this);
     if (m_randomDesign)
         ChooseDesign(nullptr);
-    RunGameCommand([](TGame& game) { game.NewGame(); });
+    m_game.NewGame();
+    ThinkIfOwed();
 }
 
 void TMainFrm::PressActionButton()
@@ -272,8 +273,10 @@ void TMainFrm::PressActionButton()
     // "Старт" goes through the window's own command, so that a random design is chosen first.
     if (Stage() == TStage::Idle)
         StartNewGame();
-    else
-        RunGameCommand([](TGame& game) { game.PressActionButton(); });
+    else {
+        m_game.PressActionButton();
+        ThinkIfOwed();
+    }
 }
 
 // A first click lifts a card and lowers the rest of the hand; a click on the lifted card plays it.
@@ -304,19 +307,9 @@ void TMainFrm::CardClick(TCardImg* Sender)
 void TMainFrm::PlayCard(TCardImg* Sender)
 {
     // A refused card changes nothing and stays lifted; only a screen reader hears about it.
-    const int card = Sender->CardNo();
-    if (!m_game.LegalCards().contains(card)) {
-        if (Stage() != TStage::Idle)
-            m_narrator.Refused();
-        return;
-    }
-    if (!m_opponentSeat) {
-        m_game.PlayCard(card);
-        return;
-    }
-    // The card goes to the table at once; the computer's answer comes when it has thought.
-    m_game.LayCard(card);
-    RunGameCommand([](TGame& game) { game.AnswerCard(); });
+    if (!m_game.PlayCard(Sender->CardNo()) && Stage() != TStage::Idle)
+        m_narrator.Refused();
+    ThinkIfOwed();
 }
 
 void TMainFrm::ChooseDesign(QAction* Sender)

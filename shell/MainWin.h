@@ -141,9 +141,10 @@ private:
         TMainFrm& m_window;
     };
 
-    // Runs a command of the game: at once for the classic rules, rehearsed off the window's thread
-    // for a seat that thinks (ComputerThinking.h).
-    void RunGameCommand(TComputerThinking::TCommand command);
+    // After a command of the game: when it stopped for the computer's answer (the game defers
+    // answers while a seat that thinks plays), the answer is thought out off the window's thread
+    // (ComputerThinking.h).
+    void ThinkIfOwed();
     void ThinkingFinished();
     // While the computer thinks, a command of the player (a card, the button, a new game, the
     // hint) waits and runs, in the order given, once the computer's move is on the table: true

@@ -24,19 +24,23 @@ void TMainFrm::SetOpponentSeat(ISeat* seat)
     // in hand is made.
     if (Thinking())
         return;
+    // The classic rules answer within the command; a seat that thinks is given the time.
+    m_game.DeferAnswers = seat != nullptr;
     if (seat)
         m_game.SetComputer(*seat);
     else
         m_game.SetClassicComputer();
 }
 
-void TMainFrm::RunGameCommand(TComputerThinking::TCommand command)
+void TMainFrm::ThinkIfOwed()
 {
+    if (!m_game.AnswerPending())
+        return;
     if (!m_opponentSeat) {
-        command(m_game);
+        m_game.Answer();
         return;
     }
-    m_thinking.Rehearse(m_game, m_random.Deal, *m_opponentSeat, std::move(command));
+    m_thinking.Rehearse(m_game, m_random.Deal, *m_opponentSeat);
     m_busyPointer.start();
 }
 

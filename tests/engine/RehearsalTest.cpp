@@ -1,7 +1,7 @@
-// A command rehearsed on an unwatched copy of the game, with the computer's decisions recorded,
-// then run on the game itself with those decisions given back, must do exactly what the command
-// does when the computer decides as it goes; so must a card laid at once and answered after the
-// rehearsal. The window thinks off its thread this way.
+// A game that defers the computer's answers stops each command where the computer is to decide;
+// the answer rehearsed on an unwatched copy of the game, with the computer's decisions recorded,
+// then given on the game itself with those decisions replayed, must do exactly what the command
+// does when the computer decides as it goes. The window thinks off its thread this way.
 #include "Game.h"
 #include "Mt64Random.h"
 #include "RecordingObserver.h"
@@ -10,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 #include <random>
 
@@ -36,8 +35,6 @@ private:
     std::mt19937_64 m_random;
 };
 
-using TCommand = std::function<void(TGame&)>;
-
 // The player's next move, chosen the same way for both games: a card, or 0 for the button.
 int NextCard(const TGame& game, std::mt19937_64& player)
 {
@@ -57,6 +54,7 @@ TEST(Rehearsal, ReplayedDecisionsDoWhatTheSeatDidAsItWent)
         TGame direct(directDeals, directEvents), rehearsed(rehearsedDeals, rehearsedEvents);
         TRandomSeat directSeat(seed), thinkingSeat(seed);
         direct.SetComputer(directSeat);
+        rehearsed.DeferAnswers = true;
         std::mt19937_64 directPlayer(seed), rehearsedPlayer(seed);
         int gamesEnded = 0;
         for (int step = 0; step < 400 && gamesEnded < 3; ++step) {
@@ -66,31 +64,39 @@ TEST(Rehearsal, ReplayedDecisionsDoWhatTheSeatDidAsItWent)
             else
                 direct.PressActionButton();
 
-            // The window lays a card at once and rehearses only the computer's answer.
+            // The window's game stops where the computer is to answer, and the answer is
+            // rehearsed.
             const int card = NextCard(rehearsed, rehearsedPlayer);
-            TCommand command = [](TGame& g) { g.PressActionButton(); };
-            if (card != 0) {
-                ASSERT_TRUE(rehearsed.LayCard(card));
-                ASSERT_TRUE(rehearsed.AnswerPending());
-                // Half a move takes no other command.
-                ASSERT_TRUE(rehearsed.LegalCards().empty());
-                ASSERT_FALSE(rehearsed.LayCard(card));
-                const TGameState laid = rehearsed.State();
+            if (card != 0)
+                rehearsed.PlayCard(card);
+            else
                 rehearsed.PressActionButton();
-                ASSERT_TRUE(rehearsed.State() == laid);
-                command = [](TGame& g) { g.AnswerCard(); };
+            if (!rehearsed.AnswerPending()) {
+                ASSERT_TRUE(direct.State() == rehearsed.State()) << "step " << step;
+                ASSERT_EQ(directEvents.Events, rehearsedEvents.Events);
+                if (direct.Stage() == TStage::Idle)
+                    ++gamesEnded;
+                continue;
             }
+            // Half a command takes no other command.
+            const TGameState owing = rehearsed.State();
+            ASSERT_TRUE(rehearsed.LegalCards().empty());
+            ASSERT_FALSE(rehearsed.PlayCard(card != 0 ? card : 1));
+            rehearsed.PressActionButton();
+            ASSERT_TRUE(rehearsed.State() == owing);
+
             // The rehearsal deals from a copy of the deal's stream and reports nothing.
             TMt64Random dealCopy = rehearsedDeals;
             TRecordingSeat recorder(thinkingSeat);
             TGame copy(rehearsed, dealCopy, recorder);
             const std::size_t eventsBefore = rehearsedEvents.Events.size();
-            command(copy);
+            copy.Answer();
             ASSERT_EQ(rehearsedEvents.Events.size(), eventsBefore) << "the rehearsal reported";
             TReplayingSeat replay(recorder.Decisions());
             rehearsed.SetComputer(replay);
-            command(rehearsed);
+            rehearsed.Answer();
             ASSERT_TRUE(replay.Done());
+            ASSERT_FALSE(rehearsed.AnswerPending());
             ASSERT_TRUE(copy.State() == rehearsed.State());
 
             ASSERT_TRUE(direct.State() == rehearsed.State()) << "step " << step;
