@@ -114,6 +114,7 @@ private:
     enum class TAnswer : std::uint8_t { None, Defend, DefendFirst, Attack, Take };
 
     TAnswer LayPlayerCard(int n);
+    void AnswerAttackCard(bool firstCard);
     // The answer now, or owed when answers are deferred.
     void Owe(TAnswer answer);
     void Carry(TAnswer answer);

@@ -61,13 +61,31 @@ inline TGame::TAnswer TGame::LayPlayerCard(int n)
     return firstCard ? TAnswer::DefendFirst : TAnswer::Defend;
 }
 
+// The computer's answer to the player's card in an attack, and what follows it.
+inline void TGame::AnswerAttackCard(bool firstCard)
+{
+    ComputerDefend();
+    if (firstCard)
+        ShowActionButton();
+    // The player may lay no more: the button presses itself, and acts on the stage the computer's
+    // answer has left (the bout beaten off, or the computer taking).
+    if (m_state.AttacksLeft == 0 || m_state.PlayerCount == 0)
+        PressActionButton();
+}
+
+// Owe, spelt out for the hot path of self-play.
 bool TGame::PlayCard(int n)
 {
     const TCommandEnd check { *this };
     const TAnswer answer = LayPlayerCard(n);
     if (answer == TAnswer::None)
         return false;
-    Owe(answer);
+    if (DeferAnswers)
+        m_answer = answer;
+    else if (answer == TAnswer::Attack)
+        ComputerAttack();
+    else
+        AnswerAttackCard(answer == TAnswer::DefendFirst);
     return true;
 }
 
@@ -82,13 +100,7 @@ void TGame::Carry(TAnswer answer)
         return;
     case TAnswer::Defend:
     case TAnswer::DefendFirst:
-        ComputerDefend();
-        if (answer == TAnswer::DefendFirst)
-            ShowActionButton();
-        // The player may lay no more: the button presses itself, and acts on the stage the
-        // computer's answer has left (the bout beaten off, or the computer taking).
-        if (m_state.AttacksLeft == 0 || m_state.PlayerCount == 0)
-            PressActionButton();
+        AnswerAttackCard(answer == TAnswer::DefendFirst);
         return;
     case TAnswer::None:
         return;
