@@ -68,8 +68,6 @@ static void AcceptQtOptions(QCommandLineParser& parser)
 // whatever it is.
 static void Describe(QCommandLineParser& parser)
 {
-    // Qt's options are single-dash words (-platform xcb).
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(QCoreApplication::translate("main",
         "Тальвеи: an attack-and-defence card game for one player against the computer.\n"
         "Keys: F5 new game, F2 discarded cards, Esc exit. The table tile Desk.bmp and the\n"
@@ -127,6 +125,8 @@ static std::optional<int> ReadCommandLine(int& argc, char* argv[], TRunOptions& 
     QCoreApplication core(argc, argv);
     QCoreApplication::setApplicationVersion(QStringLiteral(TALVEI_VERSION));
     QCommandLineParser parser;
+    // Qt's options are single-dash words (-platform xcb).
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help({ "h", "help", "?" }, QStringLiteral("Show this help and exit."));
     const QCommandLineOption version(
         { "v", "version" }, QStringLiteral("Show the version and exit."));
