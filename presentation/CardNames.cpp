@@ -2,31 +2,75 @@
 
 #include "Cards.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace {
 
+// A word of a card's name and the case it stands in, which tells the catalogue's translator
+// apart the words that are spelt alike in another language.
+struct TWord
+{
+    const char* text;
+    const char* grammaticalCase;
+};
+
 // By rank index, six to ace.
-const char* const kRanks[] = { "шестёрка", "семёрка", "восьмёрка", "девятка", "десятка", "валет",
-    "дама", "король", "туз" };
-const char* const kRanksInstrumental[] = { "шестёркой", "семёркой", "восьмёркой", "девяткой",
-    "десяткой", "валетом", "дамой", "королём", "тузом" };
+const TWord kRanks[] = { QT_TRANSLATE_NOOP3("CardNames", "шестёрка", "rank, nominative"),
+    QT_TRANSLATE_NOOP3("CardNames", "семёрка", "rank, nominative"),
+    QT_TRANSLATE_NOOP3("CardNames", "восьмёрка", "rank, nominative"),
+    QT_TRANSLATE_NOOP3("CardNames", "девятка", "rank, nominative"),
+    QT_TRANSLATE_NOOP3("CardNames", "десятка", "rank, nominative"),
+    QT_TRANSLATE_NOOP3("CardNames", "валет", "rank, nominative"),
+    QT_TRANSLATE_NOOP3("CardNames", "дама", "rank, nominative"),
+    QT_TRANSLATE_NOOP3("CardNames", "король", "rank, nominative"),
+    QT_TRANSLATE_NOOP3("CardNames", "туз", "rank, nominative") };
+const TWord kRanksInstrumental[]
+    = { QT_TRANSLATE_NOOP3("CardNames", "шестёркой", "rank, instrumental"),
+          QT_TRANSLATE_NOOP3("CardNames", "семёркой", "rank, instrumental"),
+          QT_TRANSLATE_NOOP3("CardNames", "восьмёркой", "rank, instrumental"),
+          QT_TRANSLATE_NOOP3("CardNames", "девяткой", "rank, instrumental"),
+          QT_TRANSLATE_NOOP3("CardNames", "десяткой", "rank, instrumental"),
+          QT_TRANSLATE_NOOP3("CardNames", "валетом", "rank, instrumental"),
+          QT_TRANSLATE_NOOP3("CardNames", "дамой", "rank, instrumental"),
+          QT_TRANSLATE_NOOP3("CardNames", "королём", "rank, instrumental"),
+          QT_TRANSLATE_NOOP3("CardNames", "тузом", "rank, instrumental") };
 // Jack, king and ace are named as persons are: "валета", not "валет".
-const char* const kRanksAccusative[] = { "шестёрку", "семёрку", "восьмёрку", "девятку", "десятку",
-    "валета", "даму", "короля", "туза" };
+const TWord kRanksAccusative[] = { QT_TRANSLATE_NOOP3("CardNames", "шестёрку", "rank, accusative"),
+    QT_TRANSLATE_NOOP3("CardNames", "семёрку", "rank, accusative"),
+    QT_TRANSLATE_NOOP3("CardNames", "восьмёрку", "rank, accusative"),
+    QT_TRANSLATE_NOOP3("CardNames", "девятку", "rank, accusative"),
+    QT_TRANSLATE_NOOP3("CardNames", "десятку", "rank, accusative"),
+    QT_TRANSLATE_NOOP3("CardNames", "валета", "rank, accusative"),
+    QT_TRANSLATE_NOOP3("CardNames", "даму", "rank, accusative"),
+    QT_TRANSLATE_NOOP3("CardNames", "короля", "rank, accusative"),
+    QT_TRANSLATE_NOOP3("CardNames", "туза", "rank, accusative") };
 // By suit number: hearts, diamonds, clubs, spades. A card is "of hearts" (genitive plural); the
 // trumps are "hearts" (nominative plural).
-const char* const kSuitsGenitive[] = { "червей", "бубен", "треф", "пик" };
-const char* const kSuits[] = { "черви", "бубны", "трефы", "пики" };
+const TWord kSuitsGenitive[] = { QT_TRANSLATE_NOOP3("CardNames", "червей", "suit of a card"),
+    QT_TRANSLATE_NOOP3("CardNames", "бубен", "suit of a card"),
+    QT_TRANSLATE_NOOP3("CardNames", "треф", "suit of a card"),
+    QT_TRANSLATE_NOOP3("CardNames", "пик", "suit of a card") };
+const TWord kSuits[] = { QT_TRANSLATE_NOOP3("CardNames", "черви", "trump suit"),
+    QT_TRANSLATE_NOOP3("CardNames", "бубны", "trump suit"),
+    QT_TRANSLATE_NOOP3("CardNames", "трефы", "trump suit"),
+    QT_TRANSLATE_NOOP3("CardNames", "пики", "trump suit") };
 
 bool IsCard(TCardNo card)
 {
     return card >= 1 && card <= kCardCount;
 }
 
-QString Name(const char* rank, TCardNo card)
+QString Translated(const TWord& word)
 {
-    return QString::fromUtf8(rank) + u' ' + QString::fromUtf8(kSuitsGenitive[SuitOf(card)]);
+    return QCoreApplication::translate("CardNames", word.text, word.grammaticalCase);
+}
+
+// The rank word in its case and the suit: "дама пик", and in English "queen of spades".
+QString Name(const TWord& rank, TCardNo card)
+{
+    return QCoreApplication::translate("CardNames", "%1 %2", "rank and suit of a card")
+        .arg(Translated(rank), Translated(kSuitsGenitive[SuitOf(card)]));
 }
 
 } // namespace
@@ -55,7 +99,7 @@ bool CardNameIsMasculine(TCardNo card)
 
 QString SuitName(int suit)
 {
-    return suit >= 0 && suit < 4 ? QString::fromUtf8(kSuits[suit]) : QString();
+    return suit >= 0 && suit < 4 ? Translated(kSuits[suit]) : QString();
 }
 
 QString CardList(TCardSet cards)

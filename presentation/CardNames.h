@@ -4,7 +4,9 @@
 
 #include <QString>
 
-// The card's name in Russian, as a screen reader should say it: "дама пик", "туз червей".
+// The card's name in the language of the run, as a screen reader should say it: "дама пик",
+// "туз червей", "queen of spades". The cases and the gender are Russian's; English names a card
+// alike in all of them.
 QString CardName(TCardNo card);
 // The same in the instrumental case, for "бьёт девяткой червей": "девяткой червей".
 QString CardNameInstrumental(TCardNo card);

@@ -3,17 +3,21 @@
 #include "CardNames.h"
 #include "Cards.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace {
 
-QString Utf8(const char* text)
+// The catalogue's context of every text here. The texts are written in Russian, the language the
+// game speaks with no catalogue loaded; each is a whole sentence with its cards and counts as
+// arguments, so that a language orders and inflects them as its grammar wants.
+class TTexts
 {
-    return QString::fromUtf8(text);
-}
+    Q_DECLARE_TR_FUNCTIONS(GameTexts)
+};
 
 // Russian counts take one of three forms: 1, 21 ...; 2-4, 22-24 ...; 0, 5-20, 25 ...
-QString Counted(int n, const char* one, const char* few, const char* many)
+QString RussianCount(int n, const char* one, const char* few, const char* many)
 {
     const int tens = n % 100;
     const int units = n % 10;
@@ -22,36 +26,18 @@ QString Counted(int n, const char* one, const char* few, const char* many)
         word = one;
     else if (units >= 2 && units <= 4 && (tens < 12 || tens > 14))
         word = few;
-    return QString::number(n) + u' ' + Utf8(word);
+    return QString::number(n) + u' ' + QString::fromUtf8(word);
 }
 
-// "побита" for the feminine rank words, "побит" for валет, король, туз.
-QString Agreed(TCardNo card, const char* feminine, const char* masculine)
+// A count as the catalogue's numerus forms give it. Without a catalogue the source's form comes
+// back for every number ("%n карта" as "5 карта"): then Russian's own rule picks the form, the
+// same one the Russian catalogue holds.
+QString Counted(
+    const QString& translated, int n, const char* one, const char* few, const char* many)
 {
-    return Utf8(CardNameIsMasculine(card) ? masculine : feminine);
-}
-
-// The cards in play as the defender's answers pair them: an attacking card followed by a card of
-// the other side is beaten by it; an attacking card followed by another attacking card, or by
-// nothing, is still unbeaten.
-QString Pairs(const std::vector<TTableCard>& table)
-{
-    QStringList pairs;
-    const bool attackerIsComputer = table.front().byComputer;
-    for (size_t i = 0; i < table.size(); ++i) {
-        const TCardNo attack = table[i].card;
-        const bool answered = i + 1 < table.size() && table[i + 1].byComputer != attackerIsComputer;
-        if (table[i].byComputer != attackerIsComputer) {
-            pairs << CardName(attack); // an answer without its card: named as it lies
-        } else if (answered) {
-            pairs << CardName(attack) + u' ' + Agreed(attack, "побита", "побит") + u' '
-                    + CardNameInstrumental(table[i + 1].card);
-            ++i;
-        } else {
-            pairs << CardName(attack) + u' ' + Agreed(attack, "не побита", "не побит");
-        }
-    }
-    return Utf8("На столе: ") + pairs.join(QStringLiteral("; ")) + u'.';
+    if (translated != QString::number(n) + u' ' + QString::fromUtf8(one))
+        return translated;
+    return RussianCount(n, one, few, many);
 }
 
 // An attacking card is answered by the next card when that one was laid by the other side.
@@ -62,12 +48,55 @@ bool AnsweredAt(const std::vector<TTableCard>& table, size_t i)
         && table[i + 1].byComputer != attackerIsComputer;
 }
 
+// "дама пик побита тузом пик": Russian's participle agrees with the rank word (валет, король and
+// туз are masculine).
+QString BeatenBy(TCardNo card, TCardNo by)
+{
+    const QString text = CardNameIsMasculine(card)
+        ? TTexts::tr("%1 побит %2", "a masculine card, beaten by a card in the instrumental")
+        : TTexts::tr("%1 побита %2", "a feminine card, beaten by a card in the instrumental");
+    return text.arg(CardName(card), CardNameInstrumental(by));
+}
+
+QString Unbeaten(TCardNo card)
+{
+    const QString text = CardNameIsMasculine(card) ? TTexts::tr("%1 не побит", "a masculine card")
+                                                   : TTexts::tr("%1 не побита", "a feminine card");
+    return text.arg(CardName(card));
+}
+
+// The cards in play as the defender's answers pair them: an attacking card followed by a card of
+// the other side is beaten by it; an attacking card followed by another attacking card, or by
+// nothing, is still unbeaten.
+QString Pairs(const std::vector<TTableCard>& table)
+{
+    QStringList pairs;
+    const bool attackerIsComputer = table.front().byComputer;
+    for (size_t i = 0; i < table.size(); ++i) {
+        if (table[i].byComputer != attackerIsComputer) {
+            pairs << CardName(table[i].card); // an answer without its card: named as it lies
+        } else if (AnsweredAt(table, i)) {
+            pairs << BeatenBy(table[i].card, table[i + 1].card);
+            ++i;
+        } else {
+            pairs << Unbeaten(table[i].card);
+        }
+    }
+    return TTexts::tr("На столе: %1.", "the pairs of cards in play, separated by semicolons")
+        .arg(pairs.join(QStringLiteral("; ")));
+}
+
+QString TrumpSuit(const TGameState& state)
+{
+    return SuitName(SuitOf(state.TrumpCards.lowest()));
+}
+
 QString Trumps(const TGameState& state)
 {
-    const QString suit = SuitName(SuitOf(state.TrumpCards.lowest()));
     if (state.DeckCount == 0)
-        return Utf8("Козыри — ") + suit + u'.';
-    return Utf8("Козыри — ") + suit + Utf8(", под колодой ") + CardName(state.Deck[1]) + u'.';
+        return TTexts::tr("Козыри — %1.").arg(TrumpSuit(state));
+    return TTexts::tr("Козыри — %1, под колодой %2.", "the trump suit and the card under the deck")
+        .arg(TrumpSuit(state), CardName(state.Deck[1]));
 }
 
 } // namespace
@@ -78,13 +107,13 @@ QString panelText(TStage stage)
 {
     switch (stage) {
     case TStage::Idle:
-        return Utf8("Новая игра (F5)");
+        return TTexts::tr("Новая игра (F5)");
     case TStage::PlayerAttacks:
-        return Utf8("Ваш ход...");
+        return TTexts::tr("Ваш ход...");
     case TStage::PlayerDefends:
-        return Utf8("Ход противника. Отбивайтесь...");
+        return TTexts::tr("Ход противника. Отбивайтесь...");
     case TStage::ComputerTakes:
-        return Utf8("Беру. Добавляйте...");
+        return TTexts::tr("Беру. Добавляйте...", "the computer speaks: it takes the table");
     }
     return {};
 }
@@ -93,61 +122,64 @@ QString buttonCaption(TStage stage)
 {
     switch (stage) {
     case TStage::Idle:
-        return Utf8("Старт");
+        return TTexts::tr("Старт");
     case TStage::PlayerAttacks:
-        return Utf8("Бито");
+        return TTexts::tr("Бито", "button: the bout is beaten off");
     case TStage::PlayerDefends:
-        return Utf8("Беру");
+        return TTexts::tr("Беру", "button: the player takes the table");
     case TStage::ComputerTakes:
-        return Utf8("Всё, нету...");
+        return TTexts::tr("Всё, нету...", "button: the player has nothing more to add");
     }
     return {};
 }
 
 QString titleBanner()
 {
-    return Utf8("\"Тальвеи\"");
+    return TTexts::tr("\"Тальвеи\"", "the banner on the table before the first game");
 }
 
 QString resultBanner(TGameResult result)
 {
     switch (result) {
     case TGameResult::Drawn:
-        return Utf8("Ничья!!!");
+        return TTexts::tr("Ничья!!!");
     case TGameResult::Lost:
-        return Utf8("Проигрыш!!!");
+        return TTexts::tr("Проигрыш!!!");
     case TGameResult::Won:
-        return Utf8("Победа!!!");
+        return TTexts::tr("Победа!!!");
     }
     return {};
 }
 
 QString gameTitle()
 {
-    return Utf8("Игра в \"Тальвеи\" ver." TALVEI_VERSION);
+    return TTexts::tr("Игра в \"Тальвеи\" ver.%1", "%1 is the version")
+        .arg(QStringLiteral(TALVEI_VERSION));
 }
 
 QString caption(int wins, int losses)
 {
-    return gameTitle() + Utf8(" Счёт - ") + QString::number(wins) + u':' + QString::number(losses);
+    return TTexts::tr("%1 Счёт - %2:%3", "the game's title, then the wins and the losses")
+        .arg(gameTitle(), QString::number(wins), QString::number(losses));
 }
 
 QString tableName()
 {
-    return Utf8("Стол");
+    return TTexts::tr("Стол");
 }
 
 QString tableDescription(const TGameState& state, const std::vector<TTableCard>& table)
 {
     QStringList parts;
-    parts << (table.empty() ? Utf8("На столе пусто.") : Pairs(table));
+    parts << (table.empty() ? TTexts::tr("На столе пусто.") : Pairs(table));
     if (state.TrumpCards.empty())
         return parts.join(u' '); // no game dealt yet: nothing else lies on the table
-    parts << (state.ComputerCount == 0
-            ? Utf8("У противника нет карт.")
-            : Utf8("У противника ") + cardCount(state.ComputerCount) + u'.');
-    parts << (state.DeckCount == 0 ? Utf8("Колода кончилась.")
-                                   : Utf8("В колоде ") + cardCount(state.DeckCount) + u'.');
+    parts << (state.ComputerCount == 0 ? TTexts::tr("У противника нет карт.")
+                                       : TTexts::tr("У противника %1.", "a count of cards")
+                                             .arg(cardCount(state.ComputerCount)));
+    parts << (state.DeckCount == 0
+            ? TTexts::tr("Колода кончилась.")
+            : TTexts::tr("В колоде %1.", "a count of cards").arg(cardCount(state.DeckCount)));
     parts << Trumps(state);
     return parts.join(u' ');
 }
@@ -156,137 +188,147 @@ QString bannerDescription(const QString& banner, TCardSet revealed)
 {
     QString text = banner;
     text.remove(u'"').remove(u'!');
-    text += u'.';
-    if (!revealed.empty())
-        text += Utf8(" Карты противника: ") + CardList(revealed) + u'.';
-    return text;
+    if (revealed.empty())
+        return text + u'.';
+    return TTexts::tr("%1. Карты противника: %2.", "the banner's words, then the computer's cards")
+        .arg(text, CardList(revealed));
 }
 
 QString newGame(TCardNo trumpCard)
 {
-    return Utf8("Новая игра. Козыри — ") + SuitName(SuitOf(trumpCard)) + Utf8(", под колодой ")
-        + CardName(trumpCard) + u'.';
+    return TTexts::tr(
+        "Новая игра. Козыри — %1, под колодой %2.", "the trump suit and the card under the deck")
+        .arg(SuitName(SuitOf(trumpCard)), CardName(trumpCard));
 }
 
 QString computerLeads(TCardNo card)
 {
-    return Utf8("Противник ходит: ") + CardName(card) + u'.';
+    return TTexts::tr("Противник ходит: %1.").arg(CardName(card));
 }
 
 QString computerAdds(TCardNo card)
 {
-    return Utf8("Противник подкидывает: ") + CardName(card) + u'.';
+    return TTexts::tr("Противник подкидывает: %1.").arg(CardName(card));
 }
 
 QString computerBeats(TCardNo card)
 {
-    return Utf8("Противник бьёт ") + CardNameInstrumental(card) + u'.';
+    return TTexts::tr("Противник бьёт %1.", "a card in the instrumental")
+        .arg(CardNameInstrumental(card));
 }
 
 QString computerGivesUp()
 {
-    return Utf8("Противник берёт.");
+    return TTexts::tr("Противник берёт.");
 }
 
 QString computerTookTable(int cards)
 {
-    return Utf8("Противник забрал ") + cardCountAccusative(cards) + u'.';
+    return TTexts::tr("Противник забрал %1.", "a count of cards in the accusative")
+        .arg(cardCountAccusative(cards));
 }
 
 QString playerTookTable(int cards, TCardSet addedByComputer)
 {
-    QString text;
-    if (!addedByComputer.empty())
-        text = Utf8("Противник подкидывает: ") + CardList(addedByComputer) + Utf8(". ");
-    return text + Utf8("Вы забрали ") + cardCountAccusative(cards) + u'.';
+    if (addedByComputer.empty())
+        return TTexts::tr("Вы забрали %1.", "a count of cards in the accusative")
+            .arg(cardCountAccusative(cards));
+    return TTexts::tr("Противник подкидывает: %1. Вы забрали %2.",
+        "the cards the computer added, then a count of cards in the accusative")
+        .arg(CardList(addedByComputer), cardCountAccusative(cards));
 }
 
 QString beaten()
 {
-    return Utf8("Бито.");
+    return TTexts::tr("Бито.", "spoken: the bout is beaten off");
 }
 
 QString yourAttack()
 {
-    return Utf8("Ваш ход.");
+    return TTexts::tr("Ваш ход.");
 }
 
 QString yourDefence()
 {
-    return Utf8("Отбивайтесь.");
+    return TTexts::tr("Отбивайтесь.");
 }
 
 QString gameOver(const TGameEnd& end)
 {
-    QString text;
+    QString result;
     switch (end.result) {
     case TGameResult::Drawn:
-        text = Utf8("Ничья.");
+        result = TTexts::tr("Ничья.");
         break;
     case TGameResult::Lost:
-        text = Utf8("Проигрыш.");
+        result = TTexts::tr("Проигрыш.");
         break;
     case TGameResult::Won:
-        text = Utf8("Победа! Карты противника: ") + CardList(end.computerCards) + u'.';
+        result = TTexts::tr("Победа! Карты противника: %1.").arg(CardList(end.computerCards));
         break;
     }
-    return text + Utf8(" Счёт: побед ") + QString::number(end.wins) + Utf8(", поражений ")
-        + QString::number(end.losses) + u'.';
+    return TTexts::tr("%1 Счёт: побед %2, поражений %3.",
+        "the game's result, then the wins and the losses of the run")
+        .arg(result, QString::number(end.wins), QString::number(end.losses));
 }
 
 QString lifted(TCardNo card)
 {
-    return Agreed(card, "Поднята.", "Поднят.");
+    return CardNameIsMasculine(card) ? TTexts::tr("Поднят.", "a masculine card")
+                                     : TTexts::tr("Поднята.", "a feminine card");
 }
 
 QString refused()
 {
-    return Utf8("Эта карта не подходит.");
+    return TTexts::tr("Эта карта не подходит.");
 }
 
 QString hint(TDecision decision, TStage stage, TCardNo card)
 {
-    QString advice;
     if (card == 0)
-        advice = Utf8("нажмите «") + buttonCaption(stage) + Utf8("»");
-    else if (decision == TDecision::Lead)
-        advice = Utf8("ходите ") + CardNameInstrumental(card);
-    else if (decision == TDecision::Defend)
-        advice = Utf8("бейте ") + CardNameInstrumental(card);
-    else
-        advice = Utf8("подкиньте ") + CardNameAccusative(card);
-    return Utf8("Подсказка: ") + advice + u'.';
+        return TTexts::tr("Подсказка: нажмите «%1».", "the action button's caption")
+            .arg(buttonCaption(stage));
+    if (decision == TDecision::Lead)
+        return TTexts::tr("Подсказка: ходите %1.", "a card in the instrumental")
+            .arg(CardNameInstrumental(card));
+    if (decision == TDecision::Defend)
+        return TTexts::tr("Подсказка: бейте %1.", "a card in the instrumental")
+            .arg(CardNameInstrumental(card));
+    return TTexts::tr("Подсказка: подкиньте %1.", "a card in the accusative")
+        .arg(CardNameAccusative(card));
 }
 
 QString discards(TCardSet cards)
 {
     if (cards.empty())
-        return Utf8("Сброс пуст.");
-    return Utf8("В сбросе ") + cardCount(cards.count()) + Utf8(": ") + CardList(cards) + u'.';
+        return TTexts::tr("Сброс пуст.");
+    return TTexts::tr("В сбросе %1: %2.", "a count of cards, then the cards")
+        .arg(cardCount(cards.count()), CardList(cards));
 }
 
 QString cardCount(int n)
 {
-    return Counted(n, "карта", "карты", "карт");
+    return Counted(
+        TTexts::tr("%n карта", "a count of cards, nominative", n), n, "карта", "карты", "карт");
 }
 
 QString cardCountAccusative(int n)
 {
-    return Counted(n, "карту", "карты", "карт");
+    return Counted(
+        TTexts::tr("%n карту", "a count of cards, accusative", n), n, "карту", "карты", "карт");
 }
 
 QString deckTip(const TGameState& state)
 {
-    const QString trumps
-        = Utf8("Козырь: ") + SuitName(SuitOf(state.TrumpCards.lowest())) + Utf8(". ");
     if (state.DeckCount == 0)
-        return trumps + Utf8("Колода кончилась");
-    return trumps + Utf8("В колоде: ") + cardCount(state.DeckCount);
+        return TTexts::tr("Козырь: %1. Колода кончилась").arg(TrumpSuit(state));
+    return TTexts::tr("Козырь: %1. В колоде: %2", "the trump suit, then a count of cards")
+        .arg(TrumpSuit(state), cardCount(state.DeckCount));
 }
 
 QString computerHandTip(int cards)
 {
-    return Utf8("У противника ") + cardCount(cards);
+    return TTexts::tr("У противника %1", "a count of cards").arg(cardCount(cards));
 }
 
 QString tableCardTip(const std::vector<TTableCard>& table, size_t place)
@@ -294,24 +336,25 @@ QString tableCardTip(const std::vector<TTableCard>& table, size_t place)
     const TCardNo card = table[place].card;
     const bool attackerIsComputer = table.front().byComputer;
     if (table[place].byComputer != attackerIsComputer && place > 0)
-        return CardName(card) + Utf8(", бьёт карту «") + CardName(table[place - 1].card) + u'»';
+        return TTexts::tr("%1, бьёт карту «%2»", "a card, then the card it beats")
+            .arg(CardName(card), CardName(table[place - 1].card));
     if (AnsweredAt(table, place))
-        return CardName(card) + u' ' + Agreed(card, "побита", "побит") + u' '
-            + CardNameInstrumental(table[place + 1].card);
-    return CardName(card) + u' ' + Agreed(card, "не побита", "не побит");
+        return BeatenBy(card, table[place + 1].card);
+    return Unbeaten(card);
 }
 
 QString panelTip(TStage stage)
 {
     switch (stage) {
     case TStage::Idle:
-        return Utf8("Игра не идёт: «Старт» или F5 начинает новую");
+        return TTexts::tr("Игра не идёт: «Старт» или F5 начинает новую");
     case TStage::PlayerAttacks:
-        return Utf8("Вы нападаете: кладите карту; «Бито» — когда всё на столе побито");
+        return TTexts::tr("Вы нападаете: кладите карту; «Бито» — когда всё на столе побито");
     case TStage::PlayerDefends:
-        return Utf8("Противник нападает: побейте его последнюю карту или возьмите всё («Беру»)");
+        return TTexts::tr(
+            "Противник нападает: побейте его последнюю карту или возьмите всё («Беру»)");
     case TStage::ComputerTakes:
-        return Utf8(
+        return TTexts::tr(
             "Противник берёт: можно подкинуть карты того же достоинства; «Всё, нету...» — хватит");
     }
     return {};

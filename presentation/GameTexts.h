@@ -16,7 +16,8 @@ struct TTableCard
     bool byComputer = false;
 };
 
-// Every text the game shows or says, in its own Russian: the message panel and the action button
+// Every text the game shows or says, in the language of the run (its own Russian unless a
+// catalogue for another is installed, see translations/): the message panel and the action button
 // at each stage, the banners on the table, the caption with the score, the tooltips, and
 // everything said to a screen reader (the table as a sighted player sees it, the computer's
 // moves, whose turn it is and how a game ended). Nothing else in the program makes these texts,
@@ -79,7 +80,8 @@ QString computerHandTip(int cards);
 QString tableCardTip(const std::vector<TTableCard>& table, size_t place);
 QString panelTip(TStage stage);
 
-// "1 карта", "3 карты", "5 карт" (nominative) and "1 карту" (accusative).
+// "1 карта", "3 карты", "5 карт" (nominative) and "1 карту" (accusative); in English "1 card",
+// "3 cards" for both.
 QString cardCount(int n);
 QString cardCountAccusative(int n);
 

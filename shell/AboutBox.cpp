@@ -77,8 +77,10 @@ TAboutBox::TAboutBox(const QImage& BackBitmap, TOpenUrl OpenUrl, QWidget* parent
     ui->setupUi(this);
     setFixedSize(size());
     ui->TitleLabel->setText(GameTexts::gameTitle());
-    ui->AuthorLabel->setText(QString::fromUtf8(AboutSettings::AuthorLine));
-    ui->PlaceAndYearLabel->setText(QString::fromUtf8(AboutSettings::PlaceAndYearLine));
+    ui->AuthorLabel->setText(
+        QCoreApplication::translate("AboutSettings", AboutSettings::AuthorLine));
+    ui->PlaceAndYearLabel->setText(
+        QCoreApplication::translate("AboutSettings", AboutSettings::PlaceAndYearLine));
     ui->EmailField->setText(QString::fromUtf8(AboutSettings::ContactEmail));
     ui->WebField->setText(QString::fromUtf8(AboutSettings::WebAddress));
     ui->EmailField->setCursorPosition(0);
@@ -150,8 +152,7 @@ void TAboutBox::VisitSite()
     const QString address = QString::fromUtf8(AboutSettings::WebAddress);
     if (m_openUrl(QUrl(address)))
         return;
-    QMessageBox box(
-        QMessageBox::NoIcon, QString::fromUtf8(kAppTitle), address, QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::NoIcon, AppTitle(), address, QMessageBox::Ok, this);
     box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     box.exec();
 }

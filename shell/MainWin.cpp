@@ -218,8 +218,8 @@ void TMainFrm::LoadDesk()
     else
         qWarning().noquote()
             << QStringLiteral("talvei: cannot use Desk.bmp in %1: %2").arg(folder, tile.problem());
-    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(kAppTitle),
-        QString::fromUtf8("Не найден рисунок фона - файл \"Desk.bmp\""), QMessageBox::Ok);
+    QMessageBox box(QMessageBox::NoIcon, AppTitle(),
+        tr("Не найден рисунок фона - файл \"Desk.bmp\""), QMessageBox::Ok);
     box.exec();
 }
 

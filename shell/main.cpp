@@ -5,6 +5,7 @@
 #include "MainWin.h"
 #include "Mt64Random.h"
 #include "RandomStreams.h"
+#include "Translations.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -63,11 +64,11 @@ static void AcceptQtOptions(QCommandLineParser& parser)
     }
 }
 
+// The description names the game in the language of the run; the options are described in English
+// whatever it is.
 static void Describe(QCommandLineParser& parser)
 {
-    // Qt's options are single-dash words (-platform xcb).
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(QString::fromUtf8(
+    parser.setApplicationDescription(QCoreApplication::translate("main",
         "Тальвеи: an attack-and-defence card game for one player against the computer.\n"
         "Keys: F5 new game, F2 discarded cards, Esc exit. The table tile Desk.bmp and the\n"
         "sound cues are read from the current folder. Qt's own options (-platform NAME,\n"
@@ -98,29 +99,56 @@ static std::optional<std::string> OptionValue(const QCommandLineParser& parser, 
     return parser.value(option).toStdString();
 }
 
-// What Qt is told about the display to open, which the display check must know too.
-struct TDisplayOptions
+// What Qt is told about the display to open, which the display check must know too, and the
+// language of the run.
+struct TRunOptions
 {
     std::optional<std::string> platform;
     std::optional<std::string> display;
+    TLanguage language = TLanguage::Russian;
 };
 
+// --language NAME, or else the desktop's language.
+static std::optional<TLanguage> ChosenLanguage(
+    const QCommandLineParser& parser, const QString& option)
+{
+    if (!parser.isSet(option))
+        return TTranslations::DesktopLanguage();
+    return TTranslations::Named(parser.value(option));
+}
+
 // --help, --version and a wrong command line are answered before QApplication looks for a
-// display, so that they work where there is none; only a core application exists meanwhile.
-static std::optional<int> ReadCommandLine(int& argc, char* argv[], TDisplayOptions& display)
+// display, so that they work where there is none; only a core application exists meanwhile. The
+// help is in English, but for the game's name in the language of the run.
+static std::optional<int> ReadCommandLine(int& argc, char* argv[], TRunOptions& options)
 {
     QCoreApplication core(argc, argv);
     QCoreApplication::setApplicationVersion(QStringLiteral(TALVEI_VERSION));
     QCommandLineParser parser;
-    Describe(parser);
+    // Qt's options are single-dash words (-platform xcb).
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help({ "h", "help", "?" }, QStringLiteral("Show this help and exit."));
     const QCommandLineOption version(
         { "v", "version" }, QStringLiteral("Show the version and exit."));
+    const QCommandLineOption language(QStringLiteral("language"),
+        QStringLiteral("Play in LANGUAGE for this run: ru (Russian) or en (English). By "
+                       "default the desktop's language: English for English, Russian for any "
+                       "other."),
+        QStringLiteral("LANGUAGE"));
     parser.addOption(help);
     parser.addOption(version);
+    parser.addOption(language);
     AcceptQtOptions(parser);
     if (!parser.parse(QCoreApplication::arguments()))
         return Refuse(ShortenedError(parser));
+    const std::optional<TLanguage> chosen = ChosenLanguage(parser, language.names().first());
+    if (!chosen)
+        return Refuse(QStringLiteral("unknown language ")
+            + QString::fromStdString(CommandLine::Quote(parser.value(language).toStdString()))
+            + QStringLiteral(" (ru or en)"));
+    options.language = *chosen;
+    const TTranslations translations(options.language, TTranslations::TQtTexts::Left);
+    Describe(parser);
     if (parser.isSet(help))
         return Print(parser.helpText(), "the help");
     if (parser.isSet(version))
@@ -130,7 +158,8 @@ static std::optional<int> ReadCommandLine(int& argc, char* argv[], TDisplayOptio
         return Refuse(QStringLiteral("unexpected argument ")
             + QString::fromStdString(
                 CommandLine::Quote(parser.positionalArguments().first().toStdString())));
-    display = { OptionValue(parser, "platform"), OptionValue(parser, "display") };
+    options.platform = OptionValue(parser, "platform");
+    options.display = OptionValue(parser, "display");
     return std::nullopt;
 }
 
@@ -153,19 +182,21 @@ static void HoldClosedStandardDescriptors()
 int main(int argc, char* argv[])
 {
     HoldClosedStandardDescriptors();
-    TDisplayOptions display;
-    if (const std::optional<int> status = ReadCommandLine(argc, argv, display))
+    TRunOptions options;
+    if (const std::optional<int> status = ReadCommandLine(argc, argv, options))
         return *status;
     // Without a display Qt would abort; the check's connection is let go once Qt has its own.
-    auto check = std::make_optional<TDisplayCheck>(display.platform, display.display);
+    auto check = std::make_optional<TDisplayCheck>(options.platform, options.display);
     if (check->problem()) {
         std::fprintf(stderr, "talvei: cannot open the display (%s)\n", check->problem()->c_str());
         return 1;
     }
     QApplication app(argc, argv);
     check.reset();
+    // Chosen once, before the first widget; nothing is saved for the next run.
+    const TTranslations translations(options.language);
     // The application name, not the display name: the latter would be appended to every caption.
-    QApplication::setApplicationName(QString::fromUtf8(kAppTitle));
+    QApplication::setApplicationName(AppTitle());
     // The dock matches the window to its menu entry by this name (the app id on Wayland) and by
     // the X window class "talvei", the entry's StartupWMClass.
     QGuiApplication::setDesktopFileName(QStringLiteral(TALVEI_APP_ID));

@@ -1,0 +1,631 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="ru">
+<context>
+    <name>AboutSettings</name>
+    <message>
+        <source>Студия «Тальвеи»</source>
+        <translation>Talvei Studio</translation>
+    </message>
+    <message>
+        <source>Москва, 2026</source>
+        <translation>Moscow, 2026</translation>
+    </message>
+</context>
+<context>
+    <name>AppTitle</name>
+    <message>
+        <source>Тальвеи ver.2</source>
+        <translation>Talvei ver.2</translation>
+    </message>
+</context>
+<context>
+    <name>CardNames</name>
+    <message>
+        <source>шестёрка</source>
+        <comment>rank, nominative</comment>
+        <translation>six</translation>
+    </message>
+    <message>
+        <source>семёрка</source>
+        <comment>rank, nominative</comment>
+        <translation>seven</translation>
+    </message>
+    <message>
+        <source>восьмёрка</source>
+        <comment>rank, nominative</comment>
+        <translation>eight</translation>
+    </message>
+    <message>
+        <source>девятка</source>
+        <comment>rank, nominative</comment>
+        <translation>nine</translation>
+    </message>
+    <message>
+        <source>десятка</source>
+        <comment>rank, nominative</comment>
+        <translation>ten</translation>
+    </message>
+    <message>
+        <source>валет</source>
+        <comment>rank, nominative</comment>
+        <translation>jack</translation>
+    </message>
+    <message>
+        <source>дама</source>
+        <comment>rank, nominative</comment>
+        <translation>queen</translation>
+    </message>
+    <message>
+        <source>король</source>
+        <comment>rank, nominative</comment>
+        <translation>king</translation>
+    </message>
+    <message>
+        <source>туз</source>
+        <comment>rank, nominative</comment>
+        <translation>ace</translation>
+    </message>
+    <message>
+        <source>шестёркой</source>
+        <comment>rank, instrumental</comment>
+        <translation>six</translation>
+    </message>
+    <message>
+        <source>семёркой</source>
+        <comment>rank, instrumental</comment>
+        <translation>seven</translation>
+    </message>
+    <message>
+        <source>восьмёркой</source>
+        <comment>rank, instrumental</comment>
+        <translation>eight</translation>
+    </message>
+    <message>
+        <source>девяткой</source>
+        <comment>rank, instrumental</comment>
+        <translation>nine</translation>
+    </message>
+    <message>
+        <source>десяткой</source>
+        <comment>rank, instrumental</comment>
+        <translation>ten</translation>
+    </message>
+    <message>
+        <source>валетом</source>
+        <comment>rank, instrumental</comment>
+        <translation>jack</translation>
+    </message>
+    <message>
+        <source>дамой</source>
+        <comment>rank, instrumental</comment>
+        <translation>queen</translation>
+    </message>
+    <message>
+        <source>королём</source>
+        <comment>rank, instrumental</comment>
+        <translation>king</translation>
+    </message>
+    <message>
+        <source>тузом</source>
+        <comment>rank, instrumental</comment>
+        <translation>ace</translation>
+    </message>
+    <message>
+        <source>шестёрку</source>
+        <comment>rank, accusative</comment>
+        <translation>six</translation>
+    </message>
+    <message>
+        <source>семёрку</source>
+        <comment>rank, accusative</comment>
+        <translation>seven</translation>
+    </message>
+    <message>
+        <source>восьмёрку</source>
+        <comment>rank, accusative</comment>
+        <translation>eight</translation>
+    </message>
+    <message>
+        <source>девятку</source>
+        <comment>rank, accusative</comment>
+        <translation>nine</translation>
+    </message>
+    <message>
+        <source>десятку</source>
+        <comment>rank, accusative</comment>
+        <translation>ten</translation>
+    </message>
+    <message>
+        <source>валета</source>
+        <comment>rank, accusative</comment>
+        <translation>jack</translation>
+    </message>
+    <message>
+        <source>даму</source>
+        <comment>rank, accusative</comment>
+        <translation>queen</translation>
+    </message>
+    <message>
+        <source>короля</source>
+        <comment>rank, accusative</comment>
+        <translation>king</translation>
+    </message>
+    <message>
+        <source>туза</source>
+        <comment>rank, accusative</comment>
+        <translation>ace</translation>
+    </message>
+    <message>
+        <source>червей</source>
+        <comment>suit of a card</comment>
+        <translation>hearts</translation>
+    </message>
+    <message>
+        <source>бубен</source>
+        <comment>suit of a card</comment>
+        <translation>diamonds</translation>
+    </message>
+    <message>
+        <source>треф</source>
+        <comment>suit of a card</comment>
+        <translation>clubs</translation>
+    </message>
+    <message>
+        <source>пик</source>
+        <comment>suit of a card</comment>
+        <translation>spades</translation>
+    </message>
+    <message>
+        <source>черви</source>
+        <comment>trump suit</comment>
+        <translation>hearts</translation>
+    </message>
+    <message>
+        <source>бубны</source>
+        <comment>trump suit</comment>
+        <translation>diamonds</translation>
+    </message>
+    <message>
+        <source>трефы</source>
+        <comment>trump suit</comment>
+        <translation>clubs</translation>
+    </message>
+    <message>
+        <source>пики</source>
+        <comment>trump suit</comment>
+        <translation>spades</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>rank and suit of a card</comment>
+        <translation>%1 of %2</translation>
+    </message>
+</context>
+<context>
+    <name>GameTexts</name>
+    <message>
+        <source>%1 побит %2</source>
+        <comment>a masculine card, beaten by a card in the instrumental</comment>
+        <translation>%1 beaten by the %2</translation>
+    </message>
+    <message>
+        <source>%1 побита %2</source>
+        <comment>a feminine card, beaten by a card in the instrumental</comment>
+        <translation>%1 beaten by the %2</translation>
+    </message>
+    <message>
+        <source>%1 не побит</source>
+        <comment>a masculine card</comment>
+        <translation>%1 not beaten</translation>
+    </message>
+    <message>
+        <source>%1 не побита</source>
+        <comment>a feminine card</comment>
+        <translation>%1 not beaten</translation>
+    </message>
+    <message>
+        <source>На столе: %1.</source>
+        <comment>the pairs of cards in play, separated by semicolons</comment>
+        <translation>On the table: %1.</translation>
+    </message>
+    <message>
+        <source>Козыри — %1.</source>
+        <translation>Trumps are %1.</translation>
+    </message>
+    <message>
+        <source>Козыри — %1, под колодой %2.</source>
+        <comment>the trump suit and the card under the deck</comment>
+        <translation>Trumps are %1, the %2 under the deck.</translation>
+    </message>
+    <message>
+        <source>Новая игра (F5)</source>
+        <translation>New game (F5)</translation>
+    </message>
+    <message>
+        <source>Ваш ход...</source>
+        <translation>Your move...</translation>
+    </message>
+    <message>
+        <source>Ход противника. Отбивайтесь...</source>
+        <translation>The computer attacks. Defend...</translation>
+    </message>
+    <message>
+        <source>Беру. Добавляйте...</source>
+        <comment>the computer speaks: it takes the table</comment>
+        <translation>I take them. Add more...</translation>
+    </message>
+    <message>
+        <source>Старт</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Бито</source>
+        <comment>button: the bout is beaten off</comment>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>Беру</source>
+        <comment>button: the player takes the table</comment>
+        <translation>Take</translation>
+    </message>
+    <message>
+        <source>Всё, нету...</source>
+        <comment>button: the player has nothing more to add</comment>
+        <translation>No more...</translation>
+    </message>
+    <message>
+        <source>&quot;Тальвеи&quot;</source>
+        <comment>the banner on the table before the first game</comment>
+        <translation>&quot;Talvei&quot;</translation>
+    </message>
+    <message>
+        <source>Ничья!!!</source>
+        <translation>Draw!!!</translation>
+    </message>
+    <message>
+        <source>Проигрыш!!!</source>
+        <translation>Defeat!!!</translation>
+    </message>
+    <message>
+        <source>Победа!!!</source>
+        <translation>Victory!!!</translation>
+    </message>
+    <message>
+        <source>Игра в &quot;Тальвеи&quot; ver.%1</source>
+        <comment>%1 is the version</comment>
+        <translation>&quot;Talvei&quot; card game ver.%1</translation>
+    </message>
+    <message>
+        <source>%1 Счёт - %2:%3</source>
+        <comment>the game&apos;s title, then the wins and the losses</comment>
+        <translation>%1 Score - %2:%3</translation>
+    </message>
+    <message>
+        <source>Стол</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>На столе пусто.</source>
+        <translation>The table is empty.</translation>
+    </message>
+    <message>
+        <source>У противника нет карт.</source>
+        <translation>The computer has no cards.</translation>
+    </message>
+    <message>
+        <source>У противника %1.</source>
+        <comment>a count of cards</comment>
+        <translation>The computer has %1.</translation>
+    </message>
+    <message>
+        <source>Колода кончилась.</source>
+        <translation>The deck is used up.</translation>
+    </message>
+    <message>
+        <source>В колоде %1.</source>
+        <comment>a count of cards</comment>
+        <translation>The deck has %1.</translation>
+    </message>
+    <message>
+        <source>%1. Карты противника: %2.</source>
+        <comment>the banner&apos;s words, then the computer&apos;s cards</comment>
+        <translation>%1. The computer&apos;s cards: %2.</translation>
+    </message>
+    <message>
+        <source>Новая игра. Козыри — %1, под колодой %2.</source>
+        <comment>the trump suit and the card under the deck</comment>
+        <translation>New game. Trumps are %1, the %2 under the deck.</translation>
+    </message>
+    <message>
+        <source>Противник ходит: %1.</source>
+        <translation>The computer leads: %1.</translation>
+    </message>
+    <message>
+        <source>Противник подкидывает: %1.</source>
+        <translation>The computer adds: %1.</translation>
+    </message>
+    <message>
+        <source>Противник бьёт %1.</source>
+        <comment>a card in the instrumental</comment>
+        <translation>The computer beats it with the %1.</translation>
+    </message>
+    <message>
+        <source>Противник берёт.</source>
+        <translation>The computer takes.</translation>
+    </message>
+    <message>
+        <source>Противник забрал %1.</source>
+        <comment>a count of cards in the accusative</comment>
+        <translation>The computer took %1.</translation>
+    </message>
+    <message>
+        <source>Вы забрали %1.</source>
+        <comment>a count of cards in the accusative</comment>
+        <translation>You took %1.</translation>
+    </message>
+    <message>
+        <source>Противник подкидывает: %1. Вы забрали %2.</source>
+        <comment>the cards the computer added, then a count of cards in the accusative</comment>
+        <translation>The computer adds: %1. You took %2.</translation>
+    </message>
+    <message>
+        <source>Бито.</source>
+        <comment>spoken: the bout is beaten off</comment>
+        <translation>Beaten off.</translation>
+    </message>
+    <message>
+        <source>Ваш ход.</source>
+        <translation>Your move.</translation>
+    </message>
+    <message>
+        <source>Отбивайтесь.</source>
+        <translation>Defend.</translation>
+    </message>
+    <message>
+        <source>Ничья.</source>
+        <translation>Draw.</translation>
+    </message>
+    <message>
+        <source>Проигрыш.</source>
+        <translation>You lose.</translation>
+    </message>
+    <message>
+        <source>Победа! Карты противника: %1.</source>
+        <translation>You win! The computer&apos;s cards: %1.</translation>
+    </message>
+    <message>
+        <source>%1 Счёт: побед %2, поражений %3.</source>
+        <comment>the game&apos;s result, then the wins and the losses of the run</comment>
+        <translation>%1 Score: won %2, lost %3.</translation>
+    </message>
+    <message>
+        <source>Поднят.</source>
+        <comment>a masculine card</comment>
+        <translation>Lifted.</translation>
+    </message>
+    <message>
+        <source>Поднята.</source>
+        <comment>a feminine card</comment>
+        <translation>Lifted.</translation>
+    </message>
+    <message>
+        <source>Эта карта не подходит.</source>
+        <translation>This card cannot be played.</translation>
+    </message>
+    <message>
+        <source>Подсказка: нажмите «%1».</source>
+        <comment>the action button&apos;s caption</comment>
+        <translation>Hint: press “%1”.</translation>
+    </message>
+    <message>
+        <source>Подсказка: ходите %1.</source>
+        <comment>a card in the instrumental</comment>
+        <translation>Hint: lead the %1.</translation>
+    </message>
+    <message>
+        <source>Подсказка: бейте %1.</source>
+        <comment>a card in the instrumental</comment>
+        <translation>Hint: beat it with the %1.</translation>
+    </message>
+    <message>
+        <source>Подсказка: подкиньте %1.</source>
+        <comment>a card in the accusative</comment>
+        <translation>Hint: add the %1.</translation>
+    </message>
+    <message>
+        <source>Сброс пуст.</source>
+        <translation>No cards are discarded.</translation>
+    </message>
+    <message>
+        <source>В сбросе %1: %2.</source>
+        <comment>a count of cards, then the cards</comment>
+        <translation>Discarded, %1: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n карта</source>
+        <comment>a count of cards, nominative</comment>
+        <translation>
+            <numerusform>%n card</numerusform>
+            <numerusform>%n cards</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n карту</source>
+        <comment>a count of cards, accusative</comment>
+        <translation>
+            <numerusform>%n card</numerusform>
+            <numerusform>%n cards</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Козырь: %1. Колода кончилась</source>
+        <translation>Trumps: %1. The deck is used up</translation>
+    </message>
+    <message>
+        <source>Козырь: %1. В колоде: %2</source>
+        <comment>the trump suit, then a count of cards</comment>
+        <translation>Trumps: %1. In the deck: %2</translation>
+    </message>
+    <message>
+        <source>У противника %1</source>
+        <comment>a count of cards</comment>
+        <translation>The computer has %1</translation>
+    </message>
+    <message>
+        <source>%1, бьёт карту «%2»</source>
+        <comment>a card, then the card it beats</comment>
+        <translation>%1, beating the %2</translation>
+    </message>
+    <message>
+        <source>Игра не идёт: «Старт» или F5 начинает новую</source>
+        <translation>No game is on: “Start” or F5 begins a new one</translation>
+    </message>
+    <message>
+        <source>Вы нападаете: кладите карту; «Бито» — когда всё на столе побито</source>
+        <translation>You attack: lay a card; “Done” once everything on the table is beaten</translation>
+    </message>
+    <message>
+        <source>Противник нападает: побейте его последнюю карту или возьмите всё («Беру»)</source>
+        <translation>The computer attacks: beat its last card or take everything (“Take”)</translation>
+    </message>
+    <message>
+        <source>Противник берёт: можно подкинуть карты того же достоинства; «Всё, нету...» — хватит</source>
+        <translation>The computer takes: you may add cards of the same ranks; “No more...” when you are done</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>О программе</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>e-mail автора (ваши пожелания и посылания):</source>
+        <translation>The author&apos;s e-mail (your wishes and grumbles):</translation>
+    </message>
+    <message>
+        <source>Дополнительная информация на сайте:</source>
+        <translation>More information on the website:</translation>
+    </message>
+    <message>
+        <source>Выход на сайт</source>
+        <translation>Visit the site</translation>
+    </message>
+</context>
+<context>
+    <name>TDiscardsWindow</name>
+    <message>
+        <source>Сброшенные карты</source>
+        <translation>Discarded cards</translation>
+    </message>
+</context>
+<context>
+    <name>TMainFrm</name>
+    <message>
+        <source>Старт</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Новая игра (F5)</source>
+        <translation>New game (F5)</translation>
+    </message>
+    <message>
+        <source>&amp;Игра</source>
+        <translation>&amp;Game</translation>
+    </message>
+    <message>
+        <source>&amp;Параметры</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>Противник</source>
+        <translation>Opponent</translation>
+    </message>
+    <message>
+        <source>Новая игра</source>
+        <translation>New game</translation>
+    </message>
+    <message>
+        <source>Сброшенные...</source>
+        <translation>Discards...</translation>
+    </message>
+    <message>
+        <source>Подсказка</source>
+        <translation>Hint</translation>
+    </message>
+    <message>
+        <source>Выход</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Звук</source>
+        <translation>Sound</translation>
+    </message>
+    <message>
+        <source>Анимация</source>
+        <translation>Animation</translation>
+    </message>
+    <message>
+        <source>Цветной стол</source>
+        <translation>Coloured table</translation>
+    </message>
+    <message>
+        <source>Случайный выбор</source>
+        <translation>Random design</translation>
+    </message>
+    <message>
+        <source>О программе...</source>
+        <translation>About...</translation>
+    </message>
+    <message>
+        <source>Колода № 1</source>
+        <translation>Deck No. 1</translation>
+    </message>
+    <message>
+        <source>Колода № 2</source>
+        <translation>Deck No. 2</translation>
+    </message>
+    <message>
+        <source>Колода № 3</source>
+        <translation>Deck No. 3</translation>
+    </message>
+    <message>
+        <source>Колода № 4</source>
+        <translation>Deck No. 4</translation>
+    </message>
+    <message>
+        <source>Колода № 5</source>
+        <translation>Deck No. 5</translation>
+    </message>
+    <message>
+        <source>Обычный</source>
+        <translation>Ordinary</translation>
+    </message>
+    <message>
+        <source>Сильный</source>
+        <translation>Strong</translation>
+    </message>
+    <message>
+        <source>Мастер</source>
+        <translation>Master</translation>
+    </message>
+    <message>
+        <source>Не найден рисунок фона - файл &quot;Desk.bmp&quot;</source>
+        <translation>The table picture was not found - the file &quot;Desk.bmp&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Тальвеи: an attack-and-defence card game for one player against the computer.
+Keys: F5 new game, F2 discarded cards, Esc exit. The table tile Desk.bmp and the
+sound cues are read from the current folder. Qt&apos;s own options (-platform NAME,
+-style NAME, ...) are taken too. More in talvei(6).</source>
+        <translation>Talvei: an attack-and-defence card game for one player against the computer.
+Keys: F5 new game, F2 discarded cards, Esc exit. The table tile Desk.bmp and the
+sound cues are read from the current folder. Qt&apos;s own options (-platform NAME,
+-style NAME, ...) are taken too. More in talvei(6).</translation>
+    </message>
+</context>
+</TS>
