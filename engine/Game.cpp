@@ -89,9 +89,10 @@ bool TGame::isConsistent() const
         return false;
 
     // A command stopped where the computer answers: the player's card, the end of the bout or the
-    // deal is done, and what the stage asks of the computer is not yet.
+    // deal is done, and the stage is not yet what the answer makes it (after a deal the computer
+    // leads into, still the stage before the deal).
     if (m_answer != TAnswer::None)
-        return m_stage != TStage::Idle;
+        return true;
     switch (m_stage) {
     case TStage::Idle:
         return true;

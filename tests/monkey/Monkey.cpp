@@ -3,6 +3,7 @@
 #include "MainWin.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QMenu>
@@ -112,6 +113,11 @@ QString TMonkey::Step()
         what = ClickWidget("MessagePanel", true);
         break;
     }
+    // A stronger computer thinks off the window's thread; its move is waited for, so that a seed
+    // repeats its run step for step. What input does while the
+    // computer thinks is tested on its own (OpponentWindowTest).
+    while (m_window.Thinking())
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     // "Выход" and Esc close the window; the user starts the program again and finds the game as
     // it was.
     if (!m_window.isVisible()) {
@@ -180,8 +186,11 @@ QString TMonkey::PressKey()
 QString TMonkey::TriggerMenuItem()
 {
     QList<QAction*> items;
+    // The opponent is the run's own (TALVEI_MONKEY_OPPONENT): the monkey does not change it.
     for (QAction* item : m_window.findChildren<QAction*>())
-        if (!item->isSeparator() && !item->menu())
+        if (!item->isSeparator() && !item->menu()
+            && !(item->actionGroup()
+                && item->actionGroup()->objectName() == QLatin1String("OpponentGroup")))
             items.append(item);
     QAction* item = items[Below(int(items.size()))];
     item->trigger();

@@ -6,6 +6,8 @@
 //   TALVEI_MONKEY_EVENTS=n  a longer or shorter run (20000 by default)
 //   TALVEI_MONKEY_GAMES=n   play until n games have ended, printing the memory in use after
 //                           start-up and every ten games (for the performance notes)
+//   TALVEI_MONKEY_OPPONENT=classic|strong|master
+//                           the computer of the whole run (classic by default)
 #include "Monkey.h"
 #include "CountingCuePlayer.h"
 #include "MainWindowTestCase.h"
@@ -17,6 +19,7 @@
 
 #include <chrono>
 #include <deque>
+#include <optional>
 
 #include <malloc.h>
 
@@ -76,8 +79,13 @@ private slots:
         qInfo("monkey seed %llu (TALVEI_MONKEY_SEED=%llu repeats this run)",
             (unsigned long long)seed, (unsigned long long)seed);
 
+        const QString opponentWord = qEnvironmentVariable("TALVEI_MONKEY_OPPONENT", "classic");
+        const std::optional<TOpponent> opponent = OpponentFromWord(opponentWord.toStdString());
+        QVERIFY2(opponent, "TALVEI_MONKEY_OPPONENT is classic, strong or master");
+
         TMainWindowFixture fixture(true, seed);
         TMainFrm& window = fixture.window();
+        window.ChooseOpponent(*opponent);
         TCountingCuePlayer cues;
         window.SetCuePlayer(&cues);
         TMonkey monkey(window, seed);
