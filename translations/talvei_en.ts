@@ -600,7 +600,7 @@
     </message>
     <message>
         <source>Обычный</source>
-        <translation>Ordinary</translation>
+        <translation>Classic</translation>
     </message>
     <message>
         <source>Сильный</source>
