@@ -4,7 +4,8 @@
 // in when a side takes), so both results are given apart as well as together.
 //
 // Run: build/default/bench/tournament [--deals N] [--first-seed S] [--threads T] A B
-//   A, B: classic, strong, master, or a budget of one's own (TSearchBudget) as
+//   A, B: classic, policy (the play-outs' rule of thumb), strong, master, or a budget of one's own
+//   (TSearchBudget) as
 //   search:SAMPLES:SOLVE_DECK:SOLVED_SAMPLES:SAMPLE_NODES:DECISION_NODES:ENDGAME_NODES. Deal d uses
 //   the run seed S + d (its deal stream, and the opponent stream for the seat in the computer's
 //   chair), so a line of the table replays.
@@ -13,6 +14,7 @@
 // in CPU time of the deciding thread (the work on one core) and on the clock.
 #include "ClassicRules.h"
 #include "Game.h"
+#include "PlayoutPolicy.h"
 #include "RandomStreams.h"
 #include "SearchSeat.h"
 
@@ -79,11 +81,30 @@ struct TTally
     long Games() const { return wins + losses + draws; }
 };
 
+// The play-outs' rule of thumb as a seat, to see what the search adds to it; it reads only what
+// the view shows, so any sample of the hidden cards serves.
+class TPolicySeat final : public ISeat
+{
+public:
+    explicit TPolicySeat(TMt64Random& random)
+        : m_random(random)
+    { }
+    TCardNo Decide(const TSeatView& view) override
+    {
+        return TPlayoutPolicy::Choose(TSearchSeat::Sample(view, m_random));
+    }
+
+private:
+    TMt64Random& m_random;
+};
+
 // A seat of the named kind with its own random source, or null for an unknown name.
 std::unique_ptr<ISeat> MakeSeat(const std::string& name, TMt64Random& random)
 {
     if (name == "classic")
         return std::make_unique<TClassicRules>();
+    if (name == "policy")
+        return std::make_unique<TPolicySeat>(random);
     if (name == "strong")
         return std::make_unique<TSearchSeat>(TSearchBudget::Strong(), random);
     if (name == "master")
