@@ -3,16 +3,20 @@
 // chairs differ in their rules (who leads the first bout, the player's attack limit, who throws
 // in when a side takes), so both results are given apart as well as together.
 //
-// Run: build/default/bench/tournament [--deals N] [--first-seed S] [--threads T] A B
-//   A, B: classic, strong, master, or a budget of one's own (TSearchBudget) as
+// Run: build/default/bench/tournament [--deals N] [--first-seed S] [--threads T]
+//   [--report-every K] A B
+//   A, B: classic, policy (the play-outs' rule of thumb), strong, master, or a budget of one's own
+//   (TSearchBudget) as
 //   search:SAMPLES:SOLVE_DECK:SOLVED_SAMPLES:SAMPLE_NODES:DECISION_NODES:ENDGAME_NODES. Deal d uses
 //   the run seed S + d (its deal stream, and the opponent stream for the seat in the computer's
 //   chair), so a line of the table replays.
 // It prints A's wins, losses and draws with 95 % intervals (Wilson), and the decision times of
 // both seats over every decision with more than one move: median, 99th percentile and maximum,
-// in CPU time of the deciding thread (the work on one core) and on the clock.
+// in CPU time of the deciding thread (the work on one core) and on the clock. With one thread,
+// --report-every K prints the table so far after every K deals.
 #include "ClassicRules.h"
 #include "Game.h"
+#include "PlayoutPolicy.h"
 #include "RandomStreams.h"
 #include "SearchSeat.h"
 
@@ -79,11 +83,30 @@ struct TTally
     long Games() const { return wins + losses + draws; }
 };
 
+// The play-outs' rule of thumb as a seat, to see what the search adds to it; it reads only what
+// the view shows, so any sample of the hidden cards serves.
+class TPolicySeat final : public ISeat
+{
+public:
+    explicit TPolicySeat(TMt64Random& random)
+        : m_random(random)
+    { }
+    TCardNo Decide(const TSeatView& view) override
+    {
+        return TPlayoutPolicy::Choose(TSearchSeat::Sample(view, m_random));
+    }
+
+private:
+    TMt64Random& m_random;
+};
+
 // A seat of the named kind with its own random source, or null for an unknown name.
 std::unique_ptr<ISeat> MakeSeat(const std::string& name, TMt64Random& random)
 {
     if (name == "classic")
         return std::make_unique<TClassicRules>();
+    if (name == "policy")
+        return std::make_unique<TPolicySeat>(random);
     if (name == "strong")
         return std::make_unique<TSearchSeat>(TSearchBudget::Strong(), random);
     if (name == "master")
@@ -126,25 +149,6 @@ struct TWorker
     std::vector<float> timesA, timesB, wallA, wallB;
 };
 
-void Run(const std::string& a, const std::string& b, std::uint64_t first, long deals, int threads,
-    int index, TWorker& out)
-{
-    TMt64Random randomA(0), randomB(0);
-    TTimedSeat seatA(MakeSeat(a, randomA));
-    TTimedSeat seatB(MakeSeat(b, randomB));
-    for (long d = index; d < deals; d += threads) {
-        const std::uint64_t seed = first + std::uint64_t(d);
-        const int r1 = PlayGame(seed, seatA, seatB, randomA, randomB);
-        (r1 > 0 ? out.asPlayer.wins : r1 < 0 ? out.asPlayer.losses : out.asPlayer.draws)++;
-        const int r2 = PlayGame(seed, seatB, seatA, randomB, randomA);
-        (r2 < 0 ? out.asComputer.wins : r2 > 0 ? out.asComputer.losses : out.asComputer.draws)++;
-    }
-    out.timesA = std::move(seatA.Micros);
-    out.timesB = std::move(seatB.Micros);
-    out.wallA = std::move(seatA.WallMicros);
-    out.wallB = std::move(seatB.WallMicros);
-}
-
 // The Wilson score interval of k successes in n at 95 %, in per cent.
 void PrintShare(const char* what, long k, long n)
 {
@@ -176,6 +180,56 @@ void PrintTimes(const std::string& name, const char* kind, std::vector<float> mi
         micros[micros.size() * 99 / 100] / 1000.0, micros.back() / 1000.0);
 }
 
+// The table of a run so far: the first seat's tallies and both seats' decision times.
+void Report(
+    const std::string& a, const std::string& b, long deals, std::uint64_t first, const TWorker& all)
+{
+    std::printf("%s against %s, %ld paired deals from seed %llu\n", a.c_str(), b.c_str(), deals,
+        (unsigned long long)first);
+    PrintTally((a + " in the player's chair").c_str(), all.asPlayer);
+    PrintTally((a + " in the computer's chair").c_str(), all.asComputer);
+    TTally both = all.asPlayer;
+    both.Add(all.asComputer);
+    PrintTally((a + " in both chairs").c_str(), both);
+    PrintTimes(a, "thread CPU", all.timesA);
+    PrintTimes(a, "clock", all.wallA);
+    if (b != a) {
+        PrintTimes(b, "thread CPU", all.timesB);
+        PrintTimes(b, "clock", all.wallB);
+    }
+    std::fflush(stdout);
+}
+
+// Plays the deals of one thread; with reportEvery, a table after every so many of them (a single
+// thread's run then can be stopped at any time and still says what it found).
+void Run(const std::string& a, const std::string& b, std::uint64_t first, long deals, int threads,
+    int index, long reportEvery, TWorker& out)
+{
+    TMt64Random randomA(0), randomB(0);
+    TTimedSeat seatA(MakeSeat(a, randomA));
+    TTimedSeat seatB(MakeSeat(b, randomB));
+    for (long d = index; d < deals; d += threads) {
+        const std::uint64_t seed = first + std::uint64_t(d);
+        const int r1 = PlayGame(seed, seatA, seatB, randomA, randomB);
+        (r1 > 0 ? out.asPlayer.wins : r1 < 0 ? out.asPlayer.losses : out.asPlayer.draws)++;
+        const int r2 = PlayGame(seed, seatB, seatA, randomB, randomA);
+        (r2 < 0 ? out.asComputer.wins : r2 > 0 ? out.asComputer.losses : out.asComputer.draws)++;
+        const long done = d / threads + 1;
+        if (reportEvery > 0 && done % reportEvery == 0 && d + threads < deals) {
+            TWorker sofar = out;
+            sofar.timesA = seatA.Micros;
+            sofar.timesB = seatB.Micros;
+            sofar.wallA = seatA.WallMicros;
+            sofar.wallB = seatB.WallMicros;
+            Report(a, b, done, first, sofar);
+        }
+    }
+    out.timesA = std::move(seatA.Micros);
+    out.timesB = std::move(seatB.Micros);
+    out.wallA = std::move(seatA.WallMicros);
+    out.wallB = std::move(seatB.WallMicros);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -183,6 +237,7 @@ int main(int argc, char** argv)
     long deals = 1000;
     std::uint64_t first = 1;
     int threads = 1;
+    long reportEvery = 0;
     std::vector<std::string> names;
     for (int i = 1; i < argc; ++i) {
         const bool value = i + 1 < argc;
@@ -192,21 +247,24 @@ int main(int argc, char** argv)
             first = std::strtoull(argv[++i], nullptr, 10);
         else if (value && std::strcmp(argv[i], "--threads") == 0)
             threads = std::max(1, std::atoi(argv[++i]));
+        else if (value && std::strcmp(argv[i], "--report-every") == 0)
+            reportEvery = std::atol(argv[++i]);
         else
             names.emplace_back(argv[i]);
     }
     TMt64Random probe(0);
     if (names.size() != 2 || !MakeSeat(names[0], probe) || !MakeSeat(names[1], probe)) {
         std::fprintf(stderr,
-            "usage: tournament [--deals N] [--first-seed S] [--threads T] "
-            "classic|strong|master classic|strong|master\n");
+            "usage: tournament [--deals N] [--first-seed S] [--threads T] [--report-every K] "
+            "A B\n  A, B: classic, policy, strong, master or "
+            "search:SAMPLES:SOLVE_DECK:SOLVED_SAMPLES:SAMPLE_NODES:DECISION_NODES:ENDGAME_NODES\n");
         return 1;
     }
     std::vector<TWorker> workers { std::size_t(threads) };
     std::vector<std::thread> pool;
     for (int t = 0; t < threads; ++t)
-        pool.emplace_back(
-            Run, names[0], names[1], first, deals, threads, t, std::ref(workers[std::size_t(t)]));
+        pool.emplace_back(Run, names[0], names[1], first, deals, threads, t,
+            threads == 1 ? reportEvery : 0, std::ref(workers[std::size_t(t)]));
     for (std::thread& t : pool)
         t.join();
     TWorker all;
@@ -218,18 +276,6 @@ int main(int argc, char** argv)
         all.wallA.insert(all.wallA.end(), w.wallA.begin(), w.wallA.end());
         all.wallB.insert(all.wallB.end(), w.wallB.begin(), w.wallB.end());
     }
-    std::printf("%s against %s, %ld paired deals from seed %llu\n", names[0].c_str(),
-        names[1].c_str(), deals, (unsigned long long)first);
-    PrintTally((names[0] + " in the player's chair").c_str(), all.asPlayer);
-    PrintTally((names[0] + " in the computer's chair").c_str(), all.asComputer);
-    TTally both = all.asPlayer;
-    both.Add(all.asComputer);
-    PrintTally((names[0] + " in both chairs").c_str(), both);
-    PrintTimes(names[0], "thread CPU", all.timesA);
-    PrintTimes(names[0], "clock", all.wallA);
-    if (names[1] != names[0]) {
-        PrintTimes(names[1], "thread CPU", all.timesB);
-        PrintTimes(names[1], "clock", all.wallB);
-    }
+    Report(names[0], names[1], deals, first, all);
     return 0;
 }

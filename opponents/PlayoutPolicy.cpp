@@ -2,23 +2,46 @@
 // sensibly for both sides; the search, not this rule, decides the moves of a seat.
 //
 // Every card has a cost to give away: its rank, and nine more for a trump. A side leads its
-// cheapest card. While the deck lasts it adds to an attack, or throws in to a side that takes,
-// only cards below a queen that are not trumps; once the deck is empty it sheds every card it
-// can. It beats with its cheapest card that beats, and refuses to beat (it takes) only early in
-// the game with nothing but a trump of queen or higher, when one card lies on the table.
+// cheapest card, or a card of a pair it holds when that pair is at most two ranks above the
+// cheapest: a pair lets it go on with the attack. While the deck lasts it adds to an attack any
+// card that is not a trump, and throws in to a side that takes only cards below a queen that are
+// not trumps; once the deck is empty it sheds every card it can. It always beats, with its
+// cheapest card that beats.
+//
+// Each of these was chosen by the strength of the search that uses it, on paired deals against
+// the classic rules: adding every plain card and leading pairs won clearly more games than adding
+// only the low ones and leading the cheapest card; refusing to beat with a high trump early in the
+// game won no more than always beating. Rules that look at the other hand (which a play-out can
+// see) made the search weaker: they value moves for a game the seat does not play.
 #include "PlayoutPolicy.h"
 
 namespace {
 
 constexpr int kQueen = 6; // rank index: 0 six .. 8 ace
+// How far above its cheapest card a side still leads a pair.
+constexpr int kPairReach = 2;
 
-TCardNo Shed(TCardSet legal, const TPlayState& s)
+TCardNo Shed(TCardSet legal, const TPlayState& s, bool lowOnly)
 {
     const TCardSet trumps = s.Trumps();
     if (s.DeckCount() == 0)
         return TPlayoutPolicy::Cheapest(legal, trumps);
     const TCardNo card = TPlayoutPolicy::Cheapest(legal & ~trumps, trumps);
-    return card != 0 && RankOf(card) < kQueen ? card : 0;
+    return card != 0 && (!lowOnly || RankOf(card) < kQueen) ? card : 0;
+}
+
+TCardNo Lead(TCardSet hand, TCardSet trumps)
+{
+    const TCardSet plain = hand & ~trumps;
+    const TCardSet pool = plain.empty() ? hand : plain;
+    const TCardNo cheapest = pool.lowest();
+    for (TCardNo card : pool) {
+        if (RankOf(card) > RankOf(cheapest) + kPairReach)
+            break;
+        if ((pool & SameRank(card)).count() >= 2)
+            return card;
+    }
+    return cheapest;
 }
 
 } // namespace
@@ -38,17 +61,13 @@ TCardNo TPlayoutPolicy::Choose(const TPlayState& s)
     const TCardSet trumps = s.Trumps();
     switch (s.Decision()) {
     case TDecision::Lead:
-        return Cheapest(legal, trumps);
+        return Lead(legal, trumps);
     case TDecision::Add:
+        return Shed(legal, s, false);
     case TDecision::ThrowIn:
-        return Shed(legal, s);
-    case TDecision::Defend: {
-        const TCardNo card = Cheapest(legal, trumps);
-        if (card != 0 && s.DeckCount() > 6 && trumps.contains(card) && RankOf(card) >= kQueen
-            && s.Table().count() == 1)
-            return 0;
-        return card;
-    }
+        return Shed(legal, s, true);
+    case TDecision::Defend:
+        return Cheapest(legal, trumps);
     case TDecision::None:
         break;
     }

@@ -3,8 +3,7 @@
 #include "PlayState.h"
 
 // A quick rule of thumb for both sides, used to play sampled games to their end: cheap cards
-// first, trumps kept back while the deck lasts, a costly defence refused early in the game
-// (PlayoutPolicy.cpp tells the rules).
+// first, pairs led, trumps kept back while the deck lasts (PlayoutPolicy.cpp tells the rules).
 class TPlayoutPolicy
 {
 public:

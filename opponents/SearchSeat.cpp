@@ -28,9 +28,13 @@
 // Sampling treats every sample as if both sides could see all of its cards, so it cannot value
 // hiding or learning information, and a move that is best in each sample on its own may be no
 // single move's best over all of them: the known weaknesses of the method. The exact endgame has
-// neither, since there nothing is hidden. The strengths differ only in their budgets, counted in
-// samples and positions rather than in time, so that a seeded game replays exactly on any
-// machine.
+// neither, since there nothing is hidden.
+//
+// What limits the strength while the deck lasts is the rule of thumb of the play-outs, not the
+// number of samples: a better rule (PlayoutPolicy.cpp) won clearly more games, while three times
+// the samples with the same rule won no more. The strengths differ only in their budgets, counted
+// in samples and positions rather than in time, so that a seeded game replays exactly on any
+// machine; the larger one buys exact values of the sampled deals from more cards in the deck on.
 #include "SearchSeat.h"
 
 #include "PlayoutPolicy.h"

@@ -208,7 +208,7 @@ TEST(SearchSeat, EveryMoveIsLegalInEitherChair)
 
 // A small seeded match on paired deals: a searcher with a tenth of the strong budget, in the
 // player's chair and in the computer's, against the classic rules in the other. On these seeds it
-// wins 231 of its 300 games and loses 53; the classic rules in its place win 37 % and lose 37 %.
+// wins 236 of its 300 games and loses 43; the classic rules in its place win 37 % and lose 37 %.
 TEST(SearchSeat, ClearlyStrongerThanTheClassicRules)
 {
     TSearchBudget small = TSearchBudget::Strong();
