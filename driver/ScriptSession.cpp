@@ -222,9 +222,11 @@ void TScriptSession::TDriverRandom::ShufflePicks(std::array<std::uint8_t, 36>& p
         Generator.ShufflePicks(picks);
 }
 
-TScriptSession::TScriptSession(std::uint64_t seed)
+TScriptSession::TScriptSession(std::uint64_t seed, const TOpponentBudgets& budgets)
     : m_random(seed)
     , m_game(m_random, m_observer)
+    , m_budgets(budgets)
+    , m_opponents(m_opponentRandom, budgets)
 {
     SeedSearches(seed);
 }
@@ -318,7 +320,7 @@ std::string TScriptSession::Run(std::string_view word, const std::vector<std::st
         // What the player would be told: a card to lay, or 0 for the action button.
         const TSeatView view = m_game.PlayerView();
         if (view.Decision() != TDecision::None && !m_hintSeat)
-            m_hintSeat = std::make_unique<TSearchSeat>(TSearchBudget::Strong(), m_hintRandom);
+            m_hintSeat = std::make_unique<TSearchSeat>(m_budgets.strong, m_hintRandom);
         const TCardNo card = view.Decision() == TDecision::None ? 0 : m_hintSeat->Decide(view);
         return Respond(std::nullopt, "\"hint\":" + std::to_string(int(card)) + ',');
     }

@@ -19,7 +19,8 @@ public:
     // The longest line taken, far above the longest command (a deal, about 110 bytes).
     static constexpr std::size_t kMaxLineLength = 4096;
 
-    explicit TScriptSession(std::uint64_t seed);
+    // The stronger opponents and the hint search with `budgets` (the hint with the strong one's).
+    explicit TScriptSession(std::uint64_t seed, const TOpponentBudgets& budgets = {});
 
     // The response to one line (no newline at its end), or an empty string for a blank line or a
     // comment, which get no response. A bad line gets {"error":...} and changes nothing; so does a
@@ -59,7 +60,8 @@ private:
     TGame m_game;
     TMt64Random m_opponentRandom { 0 };
     TMt64Random m_hintRandom { 0 };
-    TOpponents m_opponents { m_opponentRandom };
+    TOpponentBudgets m_budgets;
+    TOpponents m_opponents;
     TOpponent m_opponent = TOpponent::Classic;
     // The hint is the strong computer's choice for the player's side; made at the first hint.
     std::unique_ptr<TSearchSeat> m_hintSeat;

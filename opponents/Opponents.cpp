@@ -17,8 +17,9 @@ std::optional<TOpponent> OpponentFromWord(std::string_view word)
     return std::nullopt;
 }
 
-TOpponents::TOpponents(TMt64Random& random)
+TOpponents::TOpponents(TMt64Random& random, const TOpponentBudgets& budgets)
     : m_random(random)
+    , m_budgets(budgets)
 { }
 
 TOpponents::~TOpponents() = default;
@@ -28,11 +29,11 @@ ISeat* TOpponents::Seat(TOpponent opponent)
     switch (opponent) {
     case TOpponent::Strong:
         if (!m_strong)
-            m_strong = std::make_unique<TSearchSeat>(TSearchBudget::Strong(), m_random);
+            m_strong = std::make_unique<TSearchSeat>(m_budgets.strong, m_random);
         return m_strong.get();
     case TOpponent::Master:
         if (!m_master)
-            m_master = std::make_unique<TSearchSeat>(TSearchBudget::Master(), m_random);
+            m_master = std::make_unique<TSearchSeat>(m_budgets.master, m_random);
         return m_master.get();
     case TOpponent::Classic:
         break;

@@ -16,12 +16,20 @@ enum class TOpponent { Classic, Strong, Master };
 std::string_view OpponentWord(TOpponent opponent);
 std::optional<TOpponent> OpponentFromWord(std::string_view word);
 
+// What the stronger opponents may spend: the game's own budgets, or smaller ones where many games
+// must be played fast (the fuzz target).
+struct TOpponentBudgets
+{
+    TSearchBudget strong = TSearchBudget::Strong();
+    TSearchBudget master = TSearchBudget::Master();
+};
+
 // The seats of the stronger opponents, both drawing from one stream (only one plays at a time).
 // Each is made when first asked for: a searching seat holds a large table.
 class TOpponents
 {
 public:
-    explicit TOpponents(TMt64Random& random);
+    explicit TOpponents(TMt64Random& random, const TOpponentBudgets& budgets = {});
     ~TOpponents();
 
     // The seat that plays the opponent; null for the classic rules, which are the game's own.
@@ -31,6 +39,7 @@ public:
 
 private:
     TMt64Random& m_random;
+    TOpponentBudgets m_budgets;
     std::unique_ptr<TSearchSeat> m_strong;
     std::unique_ptr<TSearchSeat> m_master;
 };

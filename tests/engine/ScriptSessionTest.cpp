@@ -244,8 +244,9 @@ std::string HintedGame(const char* opponent, std::uint64_t seed)
         // Asking for the hint plays nothing.
         EXPECT_EQ(hint.substr(hint.find("\"events\"")), before.substr(1)) << hint;
         const int card = std::stoi(hint.substr(std::string_view("{\"hint\":").size()));
-        if (card != 0)
+        if (card != 0) {
             EXPECT_TRUE(session.Game().LegalCards().contains(card)) << hint;
+        }
         answers += hint + session.Execute(card != 0 ? "play " + std::to_string(card) : "press");
     }
     EXPECT_EQ(session.Game().Stage(), TStage::Idle) << "the game did not end";

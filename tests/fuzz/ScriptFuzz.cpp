@@ -34,7 +34,18 @@ void CheckAnswer(const std::string& answer)
 // at a broken answer or a broken game. `failed` tells whether the input ended in a read error.
 std::size_t Play(std::istream& input, bool& failed)
 {
-    TScriptSession session(1);
+    // The searching computers with small budgets: the same code, at a pace that leaves the fuzzer
+    // time for everything else.
+    TOpponentBudgets budgets;
+    for (TSearchBudget* b : { &budgets.strong, &budgets.master }) {
+        b->samples = 8;
+        b->endgameNodes = 2000;
+        b->solvedSamples = 2;
+        b->sampleNodes = 200;
+        b->decisionNodes = 2000;
+    }
+    budgets.master.solveDeckAtMost = 3;
+    TScriptSession session(1, budgets);
     TScriptLineReader reader(input, TScriptSession::kMaxLineLength);
     std::string line;
     std::size_t lines = 0;
