@@ -68,7 +68,7 @@ TSearchBudget TSearchBudget::Master()
 TSearchSeat::TSearchSeat(const TSearchBudget& budget, TMt64Random& random)
     : m_budget(budget)
     , m_random(random)
-    , m_solver(18)
+    , m_solver(budget.tableBits)
 { }
 
 TPlayState TSearchSeat::Sample(const TSeatView& view, TMt64Random& random)

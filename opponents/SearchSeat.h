@@ -24,6 +24,8 @@ struct TSearchBudget
     // sampled deals of one decision; past either, the sample is played out instead.
     long sampleNodes = 0;
     long decisionNodes = 0;
+    // The exact search's table holds 2^tableBits positions, kept from one decision to the next.
+    int tableBits = 18;
 
     static TSearchBudget Strong();
     static TSearchBudget Master();

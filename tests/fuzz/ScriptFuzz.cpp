@@ -43,6 +43,7 @@ std::size_t Play(std::istream& input, bool& failed)
         b->solvedSamples = 2;
         b->sampleNodes = 200;
         b->decisionNodes = 2000;
+        b->tableBits = 8; // a table of the game's size takes longer to make than the search
     }
     budgets.master.solveDeckAtMost = 3;
     TScriptSession session(1, budgets);
