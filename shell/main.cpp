@@ -105,7 +105,7 @@ struct TRunOptions
 {
     std::optional<std::string> platform;
     std::optional<std::string> display;
-    TLanguage language = TLanguage::Russian;
+    TLanguage language = TTranslations::Russian();
 };
 
 // --language NAME, or else the desktop's language.
@@ -131,9 +131,9 @@ static std::optional<int> ReadCommandLine(int& argc, char* argv[], TRunOptions& 
     const QCommandLineOption version(
         { "v", "version" }, QStringLiteral("Show the version and exit."));
     const QCommandLineOption language(QStringLiteral("language"),
-        QStringLiteral("Play in LANGUAGE for this run: ru (Russian) or en (English). By "
-                       "default the desktop's language: English for English, Russian for any "
-                       "other."),
+        QStringLiteral("Play in LANGUAGE for this run: %1. By default the desktop's language "
+                       "when it is one of these, and Russian for any other.")
+            .arg(TTranslations::Offered().join(QStringLiteral(", "))),
         QStringLiteral("LANGUAGE"));
     parser.addOption(help);
     parser.addOption(version);
@@ -145,7 +145,7 @@ static std::optional<int> ReadCommandLine(int& argc, char* argv[], TRunOptions& 
     if (!chosen)
         return Refuse(QStringLiteral("unknown language ")
             + QString::fromStdString(CommandLine::Quote(parser.value(language).toStdString()))
-            + QStringLiteral(" (ru or en)"));
+            + QStringLiteral(" (%1)").arg(TTranslations::Offered().join(QStringLiteral(", "))));
     options.language = *chosen;
     const TTranslations translations(options.language, TTranslations::TQtTexts::Left);
     Describe(parser);

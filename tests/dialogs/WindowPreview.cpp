@@ -1,6 +1,6 @@
 // Shows one of the two secondary windows with the real card pictures and cursors, for looking at
-// them and for scripts/window-shots: window_preview discards|about [design 1..6] [ru|en]. The
-// discards are those of a game in its middle game: a dozen cards of mixed ranks and suits.
+// them and for scripts/window-shots: window_preview discards|about [design 1..6] [ru|en|uk|de ...].
+// The discards are those of a game in its middle game: a dozen cards of mixed ranks and suits.
 #include "AboutBox.h"
 #include "DeckImages.h"
 #include "DiscardsWindow.h"
@@ -15,7 +15,7 @@ int main(int argc, char* argv[])
     const int design = argc > 2 ? std::atoi(argv[2]) : 1;
     const TTranslations translations(
         TTranslations::Named(QString::fromLocal8Bit(argc > 3 ? argv[3] : "ru"))
-            .value_or(TLanguage::Russian));
+            .value_or(TTranslations::Russian()));
     const std::optional<TCardPictures> cards = LoadDeckImages(design);
     if (!cards)
         return 1;

@@ -1,6 +1,6 @@
 // Which language a run speaks, and what the catalogues make of the texts: the desktop's list of
-// languages, the option's names, the plural forms of both languages, and English sentences with
-// their cards and counts where English grammar puts them.
+// languages, the option's names, the plural forms of every language, and sentences with their
+// cards and counts where each language's grammar puts them.
 #include "CardNames.h"
 #include "Cards.h"
 #include "GameTexts.h"
@@ -10,7 +10,6 @@
 #include <QRegularExpression>
 #include <QTest>
 
-Q_DECLARE_METATYPE(TLanguage)
 Q_DECLARE_METATYPE(std::optional<TLanguage>)
 
 namespace {
@@ -33,24 +32,26 @@ private slots:
     void desktopLanguage_data()
     {
         QTest::addColumn<QStringList>("uiLanguages");
-        QTest::addColumn<TLanguage>("language");
-        QTest::newRow("Russian") << QStringList { "ru-RU", "ru" } << TLanguage::Russian;
-        QTest::newRow("English") << QStringList { "en-US", "en" } << TLanguage::English;
-        QTest::newRow("British") << QStringList { "en-GB" } << TLanguage::English;
-        QTest::newRow("German") << QStringList { "de-DE", "de" } << TLanguage::Russian;
-        QTest::newRow("the C locale") << QStringList { "C" } << TLanguage::Russian;
-        QTest::newRow("nothing at all") << QStringList {} << TLanguage::Russian;
-        QTest::newRow("French, then English")
-            << QStringList { "fr-FR", "en" } << TLanguage::English;
-        QTest::newRow("Ukrainian, then Russian")
-            << QStringList { "uk-UA", "ru-RU" } << TLanguage::Russian;
-        QTest::newRow("Russian before English")
-            << QStringList { "ru-RU", "en-US" } << TLanguage::Russian;
+        QTest::addColumn<QString>("language");
+        QTest::newRow("Russian") << QStringList { "ru-RU", "ru" } << "ru";
+        QTest::newRow("English") << QStringList { "en-US", "en" } << "en";
+        QTest::newRow("British") << QStringList { "en-GB" } << "en";
+        QTest::newRow("German") << QStringList { "de-DE", "de" } << "de";
+        QTest::newRow("Austrian") << QStringList { "de-AT" } << "de";
+        QTest::newRow("Ukrainian") << QStringList { "uk-UA" } << "uk";
+        QTest::newRow("the C locale") << QStringList { "C" } << "ru";
+        QTest::newRow("nothing at all") << QStringList {} << "ru";
+        QTest::newRow("French alone") << QStringList { "fr-FR", "fr" } << "ru";
+        QTest::newRow("French, then English") << QStringList { "fr-FR", "en" } << "en";
+        QTest::newRow("Ukrainian, then Russian") << QStringList { "uk-UA", "ru-RU" } << "uk";
+        QTest::newRow("Belarusian, then German") << QStringList { "be-BY", "de-DE" } << "de";
+        QTest::newRow("Russian before English") << QStringList { "ru-RU", "en-US" } << "ru";
+        QTest::newRow("a name that is no locale") << QStringList { "xx", "de" } << "de";
     }
     void desktopLanguage()
     {
         QFETCH(QStringList, uiLanguages);
-        QFETCH(TLanguage, language);
+        QFETCH(QString, language);
         QCOMPARE(TTranslations::DesktopLanguage(uiLanguages), language);
     }
 
@@ -58,12 +59,17 @@ private slots:
     {
         QTest::addColumn<QString>("code");
         QTest::addColumn<std::optional<TLanguage>>("language");
-        QTest::newRow("ru") << "ru" << std::optional(TLanguage::Russian);
-        QTest::newRow("en") << "en" << std::optional(TLanguage::English);
+        for (const char* code : { "ru", "en", "uk", "de" })
+            QTest::newRow(code) << code << std::optional<TLanguage>(QString::fromLatin1(code));
         QTest::newRow("fr") << "fr" << std::optional<TLanguage>();
+        QTest::newRow("upper case") << "DE" << std::optional<TLanguage>();
+        QTest::newRow("a path") << "../en" << std::optional<TLanguage>();
         QTest::newRow("empty") << "" << std::optional<TLanguage>();
         QTest::newRow("a locale's name") << "en_US" << std::optional<TLanguage>();
     }
+    // Russian and every catalogue built in; nothing in the code lists them.
+    void offered() { QCOMPARE(TTranslations::Offered(), QStringList({ "de", "en", "ru", "uk" })); }
+
     void named()
     {
         QFETCH(QString, code);
@@ -75,7 +81,7 @@ private slots:
     // with no catalogue; English has two.
     void counts_data()
     {
-        QTest::addColumn<TLanguage>("language");
+        QTest::addColumn<QString>("language");
         QTest::addColumn<int>("n");
         QTest::addColumn<QString>("nominative");
         QTest::addColumn<QString>("accusative");
@@ -85,22 +91,31 @@ private slots:
             const char* nominative;
             const char* accusative;
             const char* english;
-        } rows[] = { { 1, "1 карта", "1 карту", "1 card" }, { 2, "2 карты", "2 карты", "2 cards" },
-            { 5, "5 карт", "5 карт", "5 cards" }, { 11, "11 карт", "11 карт", "11 cards" },
-            { 21, "21 карта", "21 карту", "21 cards" }, { 22, "22 карты", "22 карты", "22 cards" },
-            { 25, "25 карт", "25 карт", "25 cards" },
-            { 111, "111 карт", "111 карт", "111 cards" } };
+            const char* ukrainian;
+            const char* ukrainianAccusative;
+            const char* german;
+        } rows[] = {
+            { 1, "1 карта", "1 карту", "1 card", "1 карта", "1 карту", "1 Karte" },
+            { 2, "2 карты", "2 карты", "2 cards", "2 карти", "2 карти", "2 Karten" },
+            { 5, "5 карт", "5 карт", "5 cards", "5 карт", "5 карт", "5 Karten" },
+            { 11, "11 карт", "11 карт", "11 cards", "11 карт", "11 карт", "11 Karten" },
+            { 21, "21 карта", "21 карту", "21 cards", "21 карта", "21 карту", "21 Karten" },
+            { 22, "22 карты", "22 карты", "22 cards", "22 карти", "22 карти", "22 Karten" },
+            { 25, "25 карт", "25 карт", "25 cards", "25 карт", "25 карт", "25 Karten" },
+            { 111, "111 карт", "111 карт", "111 cards", "111 карт", "111 карт", "111 Karten" },
+        };
         for (const auto& row : rows) {
-            QTest::addRow("ru %d", row.n)
-                << TLanguage::Russian << row.n << QString::fromUtf8(row.nominative)
-                << QString::fromUtf8(row.accusative);
-            QTest::addRow("en %d", row.n)
-                << TLanguage::English << row.n << row.english << row.english;
+            QTest::addRow("ru %d", row.n) << "ru" << row.n << QString::fromUtf8(row.nominative)
+                                          << QString::fromUtf8(row.accusative);
+            QTest::addRow("en %d", row.n) << "en" << row.n << row.english << row.english;
+            QTest::addRow("uk %d", row.n) << "uk" << row.n << QString::fromUtf8(row.ukrainian)
+                                          << QString::fromUtf8(row.ukrainianAccusative);
+            QTest::addRow("de %d", row.n) << "de" << row.n << row.german << row.german;
         }
     }
     void counts()
     {
-        QFETCH(TLanguage, language);
+        QFETCH(QString, language);
         QFETCH(int, n);
         QFETCH(QString, nominative);
         QFETCH(QString, accusative);
@@ -115,45 +130,104 @@ private slots:
         QCOMPARE(GameTexts::cardCountAccusative(n), accusative);
     }
 
-    // The sentences whose cards and counts English puts elsewhere than Russian does.
-    void englishSentences()
+    // The sentences whose cards and counts another language puts elsewhere than Russian does, or
+    // inflects otherwise.
+    void sentences_data()
     {
-        const TTranslations translations(TLanguage::English);
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("en") << "en"
+                            << QStringList {
+                                   "On the table: queen of spades beaten by the king of spades; "
+                                   "jack of clubs not beaten. The computer has 1 card. The deck "
+                                   "has 3 cards. Trumps are hearts, the ace of hearts under the "
+                                   "deck.",
+                                   "king of spades, beating the queen of spades",
+                                   "Hint: beat it with the ace of hearts.",
+                                   "Hint: press “No more...”.",
+                                   "The computer adds: six of diamonds. You took 4 cards.",
+                                   "\"Talvei\" card game ver.2.5 Score - 12:3",
+                                   "You win! The computer's cards: ace of hearts. Score: won 1, "
+                                   "lost 0.",
+                                   "six of diamonds",
+                                   "jack of clubs",
+                               };
+        QTest::newRow("uk") << "uk"
+                            << QStringList {
+                                   "На столі: дама пік побита королем пік; валет треф не побитий. "
+                                   "У суперника 1 карта. У колоді 3 карти. Козирі — чирви, під "
+                                   "колодою туз чирв.",
+                                   "король пік, б’є карту «дама пік»",
+                                   "Підказка: бийте тузом чирв.",
+                                   "Підказка: натисніть «Усе, нема...».",
+                                   "Суперник підкидає: шістка бубон. Ви забрали 4 карти.",
+                                   "Гра в \"Тальвеї\" ver.2.5 Рахунок - 12:3",
+                                   "Перемога! Карти суперника: туз чирв. Рахунок: перемог 1, "
+                                   "поразок 0.",
+                                   "шісткою бубон",
+                                   "валета треф",
+                               };
+        QTest::newRow("de") << "de"
+                            << QStringList {
+                                   "Auf dem Tisch: Pik-Dame geschlagen mit Pik-König; Kreuz-Bube "
+                                   "nicht geschlagen. Der Computer hat 1 Karte. Im Stapel: 3 "
+                                   "Karten. Trumpf ist Herz, unter dem Stapel liegt Herz-Ass.",
+                                   "Pik-König, schlägt Pik-Dame",
+                                   "Tipp: Schlagen Sie mit Herz-Ass.",
+                                   "Tipp: Drücken Sie „Keine mehr...“.",
+                                   "Der Computer legt nach: Karo-Sechs. Sie haben 4 Karten "
+                                   "genommen.",
+                                   "Kartenspiel \"Talvei\" ver.2.5 Stand - 12:3",
+                                   "Gewonnen! Die Karten des Computers: Herz-Ass. Stand: 1 "
+                                   "gewonnen, 0 verloren.",
+                                   "Karo-Sechs",
+                                   "Kreuz-Buben",
+                               };
+    }
+    void sentences()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, expected);
+        const TTranslations translations(language);
         TGameState state;
         state.ComputerCount = 1;
         state.DeckCount = 3;
         state.Deck[1] = 36; // the ace of hearts
         state.TrumpCards = SuitCards(SuitOf(36));
         const std::vector<TTableCard> table = { { 27, true }, { 31, false }, { 22, true } };
-        QCOMPARE(GameTexts::tableDescription(state, table),
-            QStringLiteral("On the table: queen of spades beaten by the king of spades; jack of "
-                           "clubs not beaten. The computer has 1 card. The deck has 3 cards. "
-                           "Trumps are hearts, the ace of hearts under the deck."));
-        QCOMPARE(GameTexts::tableCardTip(table, 1),
-            QStringLiteral("king of spades, beating the queen of spades"));
-        QCOMPARE(GameTexts::hint(TDecision::Defend, TStage::PlayerDefends, 36),
-            QStringLiteral("Hint: beat it with the ace of hearts."));
-        QCOMPARE(GameTexts::hint(TDecision::ThrowIn, TStage::ComputerTakes, 0),
-            QStringLiteral("Hint: press “No more...”."));
-        QCOMPARE(GameTexts::playerTookTable(4, Cards({ 1 })),
-            QStringLiteral("The computer adds: six of diamonds. You took 4 cards."));
-        QCOMPARE(
-            GameTexts::caption(12, 3), QStringLiteral("\"Talvei\" card game ver.2.5 Score - 12:3"));
         TGameEnd end;
         end.result = TGameResult::Won;
         end.computerCards = Cards({ 36 });
         end.wins = 1;
-        QCOMPARE(GameTexts::gameOver(end),
-            QStringLiteral("You win! The computer's cards: ace of hearts. Score: won 1, lost 0."));
-        QCOMPARE(CardNameInstrumental(1), QStringLiteral("six of diamonds"));
-        QCOMPARE(CardNameAccusative(22), QStringLiteral("jack of clubs"));
+        const QStringList said
+            = { GameTexts::tableDescription(state, table), GameTexts::tableCardTip(table, 1),
+                  GameTexts::hint(TDecision::Defend, TStage::PlayerDefends, 36),
+                  GameTexts::hint(TDecision::ThrowIn, TStage::ComputerTakes, 0),
+                  GameTexts::playerTookTable(4, Cards({ 1 })), GameTexts::caption(12, 3),
+                  GameTexts::gameOver(end), CardNameInstrumental(1), CardNameAccusative(22) };
+        QCOMPARE(said.size(), expected.size());
+        for (qsizetype i = 0; i < said.size(); ++i)
+            QCOMPARE(said[i], expected[i]);
     }
 
-    // Every hint and every stage's texts in English, with no Russian word left.
-    void englishStagesAndHints()
+    // Every hint and every stage's texts in each language, with no Russian word left.
+    void stagesAndHints_data()
     {
-        const TTranslations translations(TLanguage::English);
-        const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("russianLetters");
+        QTest::newRow("en") << "en"
+                            << "[\\x{0400}-\\x{04FF}]";
+        QTest::newRow("de") << "de"
+                            << "[\\x{0400}-\\x{04FF}]";
+        QTest::newRow("uk") << "uk"
+                            << "[ыэъёЫЭЪЁ]";
+    }
+    void stagesAndHints()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, russianLetters);
+        const TTranslations translations(language);
+        const QRegularExpression cyrillic(russianLetters);
         for (TStage stage :
             { TStage::Idle, TStage::PlayerAttacks, TStage::PlayerDefends, TStage::ComputerTakes }) {
             for (const QString& text : { GameTexts::panelText(stage),

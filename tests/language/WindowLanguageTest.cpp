@@ -1,6 +1,6 @@
-// The whole window in the desktop's language: under an English desktop every text it shows or
-// says is English, and under a Russian or C locale every text is the one the program shows with no
-// catalogue at all, which the other window tests pin word for word.
+// The whole window in the desktop's language: under an English, Ukrainian or German desktop every
+// text it shows or says is in that language, and under a Russian or C locale every text is the one
+// the program shows with no catalogue at all, which the other window tests pin word for word.
 #include "AboutBox.h"
 #include "DiscardsWindow.h"
 #include "FontUnits.h"
@@ -11,6 +11,8 @@
 #include "WindowTexts.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -55,43 +57,81 @@ class WindowLanguageTest : public QObject
     Q_OBJECT
 
 private slots:
-    // Run with LANG=en_US.UTF-8 and LANGUAGE=en.
-    void englishEverywhere()
+    // Run with LANGUAGE set to a language the game offers other than Russian: every text the
+    // window shows or says is in it. For a language written in Latin letters no Cyrillic letter
+    // is left; for Ukrainian, none of the letters Ukrainian lacks and Russian has.
+    void desktopLanguageEverywhere()
     {
-        QCOMPARE(TTranslations::DesktopLanguage(), TLanguage::English);
-        const TTranslations translations(TTranslations::DesktopLanguage());
+        const TLanguage language = TTranslations::DesktopLanguage();
+        QVERIFY2(language != TTranslations::Russian(), "LANGUAGE does not name a language offered");
+        const TTranslations translations(language);
         const std::optional<QStringList> window = EveryText();
         QVERIFY2(window, "the games were not played to their end");
         const QStringList texts = *window + Banners();
-        const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
-        QStringList russian = texts.filter(cyrillic);
-        russian.removeDuplicates();
-        QVERIFY2(russian.isEmpty(), qPrintable(russian.mid(0, 10).join(u'\n')));
-        // Not an empty walk: the texts of a game are among them.
+        const QRegularExpression russian(language == QLatin1String("uk")
+                ? QStringLiteral("[ыэъёЫЭЪЁ]")
+                : QStringLiteral("[\\x{0400}-\\x{04FF}]"));
+        QStringList left = texts.filter(russian);
+        left.removeDuplicates();
+        QVERIFY2(left.isEmpty(), qPrintable(left.mid(0, 10).join(u'\n')));
+        // Not an empty walk, and not the Russian one: the texts of a game in this language are
+        // among them.
         const QString all = texts.join(u'\n');
-        for (const char* expected : { "ActionButton text: Start", "MessagePanel text: Your move...",
-                 "The computer leads: ", "Score - ", "discards title: Discarded cards",
-                 "game 3 move", "table tip: Trumps: ", "The table picture was not found" })
-            QVERIFY2(all.contains(QLatin1String(expected)), expected);
+        const QString yourMove = QCoreApplication::translate("GameTexts", "Ваш ход...");
+        const QString discards = QCoreApplication::translate("TDiscardsWindow", "Сброшенные карты");
+        QVERIFY(yourMove != QStringLiteral("Ваш ход..."));
+        for (const QString& expected : { QStringLiteral("MessagePanel text: ") + yourMove,
+                 QStringLiteral("discards title: ") + discards, QStringLiteral("game 3 move"),
+                 QStringLiteral("Desk.bmp") })
+            QVERIFY2(all.contains(expected), qPrintable(expected));
     }
 
-    // The banners' size search fits the English words into the box the Russian ones have: the
-    // first size of the steps from 50 points at which the words are wider than the table less 100
-    // pixels.
-    void englishBannersFitTheBox()
+    // In every language the banners are placed by the same size search in the same box: the
+    // first size of the steps from 50 points at which the words are wider than the table less
+    // 100 pixels, or 50 points when they are wider already; and the words fit on the table.
+    void bannersFitTheBox()
     {
-        const TTranslations translations(TLanguage::English);
-        for (const QString& banner : Banners()) {
-            const QFont font = TTablePicture::BannerFont(banner, 632);
-            QVERIFY2(QFontMetrics(font).horizontalAdvance(banner) > 532, qPrintable(banner));
-            int points = 50;
-            while (PointsToPixels(points) < font.pixelSize())
-                points += 10;
-            QCOMPARE(PointsToPixels(points), font.pixelSize());
-            QVERIFY2(points > 50, qPrintable(banner)); // the words fit at 50 and grew
-            QFont smaller = font;
-            smaller.setPixelSize(PointsToPixels(points - 10));
-            QVERIFY2(QFontMetrics(smaller).horizontalAdvance(banner) <= 532, qPrintable(banner));
+        for (const TLanguage& language : TTranslations::Offered()) {
+            const TTranslations translations(language);
+            for (const QString& banner : Banners()) {
+                const QString row = language + QStringLiteral(": ") + banner;
+                const QFont font = TTablePicture::BannerFont(banner, 632);
+                const int width = QFontMetrics(font).horizontalAdvance(banner);
+                QVERIFY2(width > 532 && width <= 632, qPrintable(row));
+                int points = 50;
+                while (PointsToPixels(points) < font.pixelSize())
+                    points += 10;
+                QCOMPARE(PointsToPixels(points), font.pixelSize());
+                if (points == 50)
+                    continue;
+                QFont smaller = font;
+                smaller.setPixelSize(PointsToPixels(points - 10));
+                QVERIFY2(QFontMetrics(smaller).horizontalAdvance(banner) <= 532, qPrintable(row));
+            }
+        }
+    }
+
+    // In every language the action button's caption and the panel's text of each stage fit
+    // their places in the window's own fonts: a text wider than its place fails.
+    void textsFitTheirPlaces()
+    {
+        for (const TLanguage& language : TTranslations::Offered()) {
+            const TTranslations translations(language);
+            TMainWindowFixture fixture(true, 7);
+            auto* button = fixture.window().findChild<QPushButton*>(QStringLiteral("ActionButton"));
+            auto* panel = fixture.window().findChild<QLabel*>(QStringLiteral("MessagePanel"));
+            QVERIFY(button && panel);
+            for (TStage stage : { TStage::Idle, TStage::PlayerAttacks, TStage::PlayerDefends,
+                     TStage::ComputerTakes }) {
+                const QString caption = GameTexts::buttonCaption(stage);
+                button->setText(caption);
+                QVERIFY2(button->sizeHint().width() <= button->width(),
+                    qPrintable(language + QStringLiteral(": button ") + caption));
+                const QString text = GameTexts::panelText(stage);
+                QVERIFY2(
+                    panel->fontMetrics().horizontalAdvance(text) <= panel->contentsRect().width(),
+                    qPrintable(language + QStringLiteral(": panel ") + text));
+            }
         }
     }
 
@@ -99,7 +139,7 @@ private slots:
     // catalogues installed as without any.
     void russianAsToday()
     {
-        QCOMPARE(TTranslations::DesktopLanguage(), TLanguage::Russian);
+        QCOMPARE(TTranslations::DesktopLanguage(), TTranslations::Russian());
         const std::optional<QStringList> today = EveryText();
         QVERIFY2(today, "the games were not played to their end");
         QVERIFY(today->join(u'\n').contains(QStringLiteral("Ваш ход...")));

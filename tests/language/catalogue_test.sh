@@ -11,7 +11,8 @@ rm -rf "$work"
 mkdir -p "$work"
 printf '%s\n' "$@" >"$work/sources.lst"
 failed=0
-for name in talvei_en talvei_ru; do
+for catalogue in "$catalogues"/talvei_*.ts; do
+    name=$(basename "$catalogue" .ts)
     cp "$catalogues/$name.ts" "$work/$name.ts"
     options=(-source-language ru -locations none -no-obsolete -silent)
     [ "$name" = talvei_ru ] && options+=(-pluralonly)

@@ -21,7 +21,12 @@ cat >"$work/cases" <<'TABLE'
 LANG=ru_RU.UTF-8||Игра в "Тальвеи" ver.
 LANG=C.UTF-8||Игра в "Тальвеи" ver.
 LANG=en_US.UTF-8 LANGUAGE=en||"Talvei" card game ver.
-LANG=de_DE.UTF-8||Игра в "Тальвеи" ver.
+LANG=de_DE.UTF-8||Kartenspiel "Talvei" ver.
+LANG=uk_UA.UTF-8||Гра в "Тальвеї" ver.
+LANG=fr_FR.UTF-8||Игра в "Тальвеи" ver.
+LANG=ru_RU.UTF-8|--language de|Kartenspiel "Talvei" ver.
+LANG=ru_RU.UTF-8|--language uk|Гра в "Тальвеї" ver.
+LANG=de_DE.UTF-8|--language ru|Игра в "Тальвеи" ver.
 LANG=ru_RU.UTF-8|--language en|"Talvei" card game ver.
 LANG=en_US.UTF-8 LANGUAGE=en|--language ru|Игра в "Тальвеи" ver.
 TABLE
@@ -58,11 +63,18 @@ help=$(LANG=ru_RU.UTF-8 "$program" --language en --help | sed -n 2p)
 [[ "$help" == "Talvei: "* ]] || fail "--language en under Russian: the help says '$help'"
 help=$(LANG=en_US.UTF-8 LANGUAGE=en "$program" --language ru --help | sed -n 2p)
 [[ "$help" == "Тальвеи: "* ]] || fail "--language ru under English: the help says '$help'"
+help=$(LANG=ru_RU.UTF-8 "$program" --language uk --help | sed -n 2p)
+[[ "$help" == "Тальвеї: "* ]] || fail "--language uk under Russian: the help says '$help'"
+help=$(LANG=ru_RU.UTF-8 "$program" --language de --help | sed -n 2p)
+[[ "$help" == "Talvei: "* ]] || fail "--language de under Russian: the help says '$help'"
 "$program" --help | grep -q -- "--language <LANGUAGE>" || fail "--help does not list --language"
 
-"$program" --language fr >/dev/null 2>"$work/err"
-status=$?
-[ $status -eq 2 ] || fail "--language fr: exit status $status, not 2"
-grep -q "^talvei: unknown language 'fr' (ru or en)" "$work/err" \
-    || fail "--language fr: said '$(cat "$work/err")'"
+# A language not offered, or no language at all, is refused with the list of those offered.
+for code in fr EN "../en" ""; do
+    "$program" --language "$code" >/dev/null 2>"$work/err"
+    status=$?
+    [ $status -eq 2 ] || fail "--language '$code': exit status $status, not 2"
+    grep -q "^talvei: unknown language .* (de, en, ru, uk)" "$work/err" \
+        || fail "--language '$code': said '$(cat "$work/err")'"
+done
 exit $failed

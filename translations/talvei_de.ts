@@ -1,0 +1,631 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE" sourcelanguage="ru">
+<context>
+    <name>AboutSettings</name>
+    <message>
+        <source>Студия «Тальвеи»</source>
+        <translation>Studio Talvei</translation>
+    </message>
+    <message>
+        <source>Москва, 2026</source>
+        <translation>Moskau, 2026</translation>
+    </message>
+</context>
+<context>
+    <name>AppTitle</name>
+    <message>
+        <source>Тальвеи ver.2</source>
+        <translation>Talvei ver.2</translation>
+    </message>
+</context>
+<context>
+    <name>CardNames</name>
+    <message>
+        <source>шестёрка</source>
+        <comment>rank, nominative</comment>
+        <translation>Sechs</translation>
+    </message>
+    <message>
+        <source>семёрка</source>
+        <comment>rank, nominative</comment>
+        <translation>Sieben</translation>
+    </message>
+    <message>
+        <source>восьмёрка</source>
+        <comment>rank, nominative</comment>
+        <translation>Acht</translation>
+    </message>
+    <message>
+        <source>девятка</source>
+        <comment>rank, nominative</comment>
+        <translation>Neun</translation>
+    </message>
+    <message>
+        <source>десятка</source>
+        <comment>rank, nominative</comment>
+        <translation>Zehn</translation>
+    </message>
+    <message>
+        <source>валет</source>
+        <comment>rank, nominative</comment>
+        <translation>Bube</translation>
+    </message>
+    <message>
+        <source>дама</source>
+        <comment>rank, nominative</comment>
+        <translation>Dame</translation>
+    </message>
+    <message>
+        <source>король</source>
+        <comment>rank, nominative</comment>
+        <translation>König</translation>
+    </message>
+    <message>
+        <source>туз</source>
+        <comment>rank, nominative</comment>
+        <translation>Ass</translation>
+    </message>
+    <message>
+        <source>шестёркой</source>
+        <comment>rank, instrumental</comment>
+        <translation>Sechs</translation>
+    </message>
+    <message>
+        <source>семёркой</source>
+        <comment>rank, instrumental</comment>
+        <translation>Sieben</translation>
+    </message>
+    <message>
+        <source>восьмёркой</source>
+        <comment>rank, instrumental</comment>
+        <translation>Acht</translation>
+    </message>
+    <message>
+        <source>девяткой</source>
+        <comment>rank, instrumental</comment>
+        <translation>Neun</translation>
+    </message>
+    <message>
+        <source>десяткой</source>
+        <comment>rank, instrumental</comment>
+        <translation>Zehn</translation>
+    </message>
+    <message>
+        <source>валетом</source>
+        <comment>rank, instrumental</comment>
+        <translation>Buben</translation>
+    </message>
+    <message>
+        <source>дамой</source>
+        <comment>rank, instrumental</comment>
+        <translation>Dame</translation>
+    </message>
+    <message>
+        <source>королём</source>
+        <comment>rank, instrumental</comment>
+        <translation>König</translation>
+    </message>
+    <message>
+        <source>тузом</source>
+        <comment>rank, instrumental</comment>
+        <translation>Ass</translation>
+    </message>
+    <message>
+        <source>шестёрку</source>
+        <comment>rank, accusative</comment>
+        <translation>Sechs</translation>
+    </message>
+    <message>
+        <source>семёрку</source>
+        <comment>rank, accusative</comment>
+        <translation>Sieben</translation>
+    </message>
+    <message>
+        <source>восьмёрку</source>
+        <comment>rank, accusative</comment>
+        <translation>Acht</translation>
+    </message>
+    <message>
+        <source>девятку</source>
+        <comment>rank, accusative</comment>
+        <translation>Neun</translation>
+    </message>
+    <message>
+        <source>десятку</source>
+        <comment>rank, accusative</comment>
+        <translation>Zehn</translation>
+    </message>
+    <message>
+        <source>валета</source>
+        <comment>rank, accusative</comment>
+        <translation>Buben</translation>
+    </message>
+    <message>
+        <source>даму</source>
+        <comment>rank, accusative</comment>
+        <translation>Dame</translation>
+    </message>
+    <message>
+        <source>короля</source>
+        <comment>rank, accusative</comment>
+        <translation>König</translation>
+    </message>
+    <message>
+        <source>туза</source>
+        <comment>rank, accusative</comment>
+        <translation>Ass</translation>
+    </message>
+    <message>
+        <source>червей</source>
+        <comment>suit of a card</comment>
+        <translation>Herz</translation>
+    </message>
+    <message>
+        <source>бубен</source>
+        <comment>suit of a card</comment>
+        <translation>Karo</translation>
+    </message>
+    <message>
+        <source>треф</source>
+        <comment>suit of a card</comment>
+        <translation>Kreuz</translation>
+    </message>
+    <message>
+        <source>пик</source>
+        <comment>suit of a card</comment>
+        <translation>Pik</translation>
+    </message>
+    <message>
+        <source>черви</source>
+        <comment>trump suit</comment>
+        <translation>Herz</translation>
+    </message>
+    <message>
+        <source>бубны</source>
+        <comment>trump suit</comment>
+        <translation>Karo</translation>
+    </message>
+    <message>
+        <source>трефы</source>
+        <comment>trump suit</comment>
+        <translation>Kreuz</translation>
+    </message>
+    <message>
+        <source>пики</source>
+        <comment>trump suit</comment>
+        <translation>Pik</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>rank and suit of a card</comment>
+        <translation>%2-%1</translation>
+    </message>
+</context>
+<context>
+    <name>GameTexts</name>
+    <message>
+        <source>%1 побит %2</source>
+        <comment>a masculine card, beaten by a card in the instrumental</comment>
+        <translation>%1 geschlagen mit %2</translation>
+    </message>
+    <message>
+        <source>%1 побита %2</source>
+        <comment>a feminine card, beaten by a card in the instrumental</comment>
+        <translation>%1 geschlagen mit %2</translation>
+    </message>
+    <message>
+        <source>%1 не побит</source>
+        <comment>a masculine card</comment>
+        <translation>%1 nicht geschlagen</translation>
+    </message>
+    <message>
+        <source>%1 не побита</source>
+        <comment>a feminine card</comment>
+        <translation>%1 nicht geschlagen</translation>
+    </message>
+    <message>
+        <source>На столе: %1.</source>
+        <comment>the pairs of cards in play, separated by semicolons</comment>
+        <translation>Auf dem Tisch: %1.</translation>
+    </message>
+    <message>
+        <source>Козыри — %1.</source>
+        <translation>Trumpf ist %1.</translation>
+    </message>
+    <message>
+        <source>Козыри — %1, под колодой %2.</source>
+        <comment>the trump suit and the card under the deck</comment>
+        <translation>Trumpf ist %1, unter dem Stapel liegt %2.</translation>
+    </message>
+    <message>
+        <source>Новая игра (F5)</source>
+        <translation>Neues Spiel (F5)</translation>
+    </message>
+    <message>
+        <source>Ваш ход...</source>
+        <translation>Sie sind am Zug...</translation>
+    </message>
+    <message>
+        <source>Ход противника. Отбивайтесь...</source>
+        <translation>Der Computer greift an. Wehren Sie sich...</translation>
+    </message>
+    <message>
+        <source>Беру. Добавляйте...</source>
+        <comment>the computer speaks: it takes the table</comment>
+        <translation>Ich nehme. Legen Sie nach...</translation>
+    </message>
+    <message>
+        <source>Старт</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Бито</source>
+        <comment>button: the bout is beaten off</comment>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Беру</source>
+        <comment>button: the player takes the table</comment>
+        <translation>Nehmen</translation>
+    </message>
+    <message>
+        <source>Всё, нету...</source>
+        <comment>button: the player has nothing more to add</comment>
+        <translation>Keine mehr...</translation>
+    </message>
+    <message>
+        <source>&quot;Тальвеи&quot;</source>
+        <comment>the banner on the table before the first game</comment>
+        <translation>&quot;Talvei&quot;</translation>
+    </message>
+    <message>
+        <source>Ничья!!!</source>
+        <translation>Unentschieden!!!</translation>
+    </message>
+    <message>
+        <source>Проигрыш!!!</source>
+        <translation>Verloren!!!</translation>
+    </message>
+    <message>
+        <source>Победа!!!</source>
+        <translation>Gewonnen!!!</translation>
+    </message>
+    <message>
+        <source>Игра в &quot;Тальвеи&quot; ver.%1</source>
+        <comment>%1 is the version</comment>
+        <translation>Kartenspiel &quot;Talvei&quot; ver.%1</translation>
+    </message>
+    <message>
+        <source>%1 Счёт - %2:%3</source>
+        <comment>the game&apos;s title, then the wins and the losses</comment>
+        <translation>%1 Stand - %2:%3</translation>
+    </message>
+    <message>
+        <source>Стол</source>
+        <translation>Tisch</translation>
+    </message>
+    <message>
+        <source>На столе пусто.</source>
+        <translation>Der Tisch ist leer.</translation>
+    </message>
+    <message>
+        <source>У противника нет карт.</source>
+        <translation>Der Computer hat keine Karten.</translation>
+    </message>
+    <message>
+        <source>У противника %1.</source>
+        <comment>a count of cards</comment>
+        <translation>Der Computer hat %1.</translation>
+    </message>
+    <message>
+        <source>Колода кончилась.</source>
+        <translation>Der Stapel ist aufgebraucht.</translation>
+    </message>
+    <message>
+        <source>В колоде %1.</source>
+        <comment>a count of cards</comment>
+        <translation>Im Stapel: %1.</translation>
+    </message>
+    <message>
+        <source>%1. Карты противника: %2.</source>
+        <comment>the banner&apos;s words, then the computer&apos;s cards</comment>
+        <translation>%1. Die Karten des Computers: %2.</translation>
+    </message>
+    <message>
+        <source>Новая игра. Козыри — %1, под колодой %2.</source>
+        <comment>the trump suit and the card under the deck</comment>
+        <translation>Neues Spiel. Trumpf ist %1, unter dem Stapel liegt %2.</translation>
+    </message>
+    <message>
+        <source>Противник ходит: %1.</source>
+        <translation>Der Computer spielt aus: %1.</translation>
+    </message>
+    <message>
+        <source>Противник подкидывает: %1.</source>
+        <translation>Der Computer legt nach: %1.</translation>
+    </message>
+    <message>
+        <source>Противник бьёт %1.</source>
+        <comment>a card in the instrumental</comment>
+        <translation>Der Computer schlägt mit %1.</translation>
+    </message>
+    <message>
+        <source>Противник берёт.</source>
+        <translation>Der Computer nimmt.</translation>
+    </message>
+    <message>
+        <source>Противник забрал %1.</source>
+        <comment>a count of cards in the accusative</comment>
+        <translation>Der Computer hat %1 genommen.</translation>
+    </message>
+    <message>
+        <source>Вы забрали %1.</source>
+        <comment>a count of cards in the accusative</comment>
+        <translation>Sie haben %1 genommen.</translation>
+    </message>
+    <message>
+        <source>Противник подкидывает: %1. Вы забрали %2.</source>
+        <comment>the cards the computer added, then a count of cards in the accusative</comment>
+        <translation>Der Computer legt nach: %1. Sie haben %2 genommen.</translation>
+    </message>
+    <message>
+        <source>Бито.</source>
+        <comment>spoken: the bout is beaten off</comment>
+        <translation>Abgewehrt.</translation>
+    </message>
+    <message>
+        <source>Ваш ход.</source>
+        <translation>Sie sind am Zug.</translation>
+    </message>
+    <message>
+        <source>Отбивайтесь.</source>
+        <translation>Wehren Sie sich.</translation>
+    </message>
+    <message>
+        <source>Ничья.</source>
+        <translation>Unentschieden.</translation>
+    </message>
+    <message>
+        <source>Проигрыш.</source>
+        <translation>Verloren.</translation>
+    </message>
+    <message>
+        <source>Победа! Карты противника: %1.</source>
+        <translation>Gewonnen! Die Karten des Computers: %1.</translation>
+    </message>
+    <message>
+        <source>%1 Счёт: побед %2, поражений %3.</source>
+        <comment>the game&apos;s result, then the wins and the losses of the run</comment>
+        <translation>%1 Stand: %2 gewonnen, %3 verloren.</translation>
+    </message>
+    <message>
+        <source>Поднят.</source>
+        <comment>a masculine card</comment>
+        <translation>Angehoben.</translation>
+    </message>
+    <message>
+        <source>Поднята.</source>
+        <comment>a feminine card</comment>
+        <translation>Angehoben.</translation>
+    </message>
+    <message>
+        <source>Эта карта не подходит.</source>
+        <translation>Diese Karte passt nicht.</translation>
+    </message>
+    <message>
+        <source>Подсказка: нажмите «%1».</source>
+        <comment>the action button&apos;s caption</comment>
+        <translation>Tipp: Drücken Sie „%1“.</translation>
+    </message>
+    <message>
+        <source>Подсказка: ходите %1.</source>
+        <comment>a card in the instrumental</comment>
+        <translation>Tipp: Spielen Sie %1 aus.</translation>
+    </message>
+    <message>
+        <source>Подсказка: бейте %1.</source>
+        <comment>a card in the instrumental</comment>
+        <translation>Tipp: Schlagen Sie mit %1.</translation>
+    </message>
+    <message>
+        <source>Подсказка: подкиньте %1.</source>
+        <comment>a card in the accusative</comment>
+        <translation>Tipp: Legen Sie %1 nach.</translation>
+    </message>
+    <message>
+        <source>Сброс пуст.</source>
+        <translation>Es wurden keine Karten abgelegt.</translation>
+    </message>
+    <message>
+        <source>В сбросе %1: %2.</source>
+        <comment>a count of cards, then the cards</comment>
+        <translation>Abgelegt, %1: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n карта</source>
+        <comment>a count of cards, nominative</comment>
+        <translation>
+            <numerusform>%n Karte</numerusform>
+            <numerusform>%n Karten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n карту</source>
+        <comment>a count of cards, accusative</comment>
+        <translation>
+            <numerusform>%n Karte</numerusform>
+            <numerusform>%n Karten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Козырь: %1. Колода кончилась</source>
+        <translation>Trumpf: %1. Der Stapel ist aufgebraucht</translation>
+    </message>
+    <message>
+        <source>Козырь: %1. В колоде: %2</source>
+        <comment>the trump suit, then a count of cards</comment>
+        <translation>Trumpf: %1. Im Stapel: %2</translation>
+    </message>
+    <message>
+        <source>У противника %1</source>
+        <comment>a count of cards</comment>
+        <translation>Der Computer hat %1</translation>
+    </message>
+    <message>
+        <source>%1, бьёт карту «%2»</source>
+        <comment>a card, then the card it beats</comment>
+        <translation>%1, schlägt %2</translation>
+    </message>
+    <message>
+        <source>Игра не идёт: «Старт» или F5 начинает новую</source>
+        <translation>Kein Spiel läuft: „Start“ oder F5 beginnt ein neues</translation>
+    </message>
+    <message>
+        <source>Вы нападаете: кладите карту; «Бито» — когда всё на столе побито</source>
+        <translation>Sie greifen an: legen Sie eine Karte; „Fertig“, sobald alles auf dem Tisch geschlagen ist</translation>
+    </message>
+    <message>
+        <source>Противник нападает: побейте его последнюю карту или возьмите всё («Беру»)</source>
+        <translation>Der Computer greift an: Schlagen Sie seine letzte Karte oder nehmen Sie alles („Nehmen“)</translation>
+    </message>
+    <message>
+        <source>Противник берёт: можно подкинуть карты того же достоинства; «Всё, нету...» — хватит</source>
+        <translation>Der Computer nimmt: Sie können Karten gleichen Werts nachlegen; „Keine mehr...“, wenn Sie fertig sind</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>О программе</source>
+        <translation>Über das Programm</translation>
+    </message>
+    <message>
+        <source>e-mail автора (ваши пожелания и посылания):</source>
+        <translation>E-Mail des Autors (Ihre Wünsche und Beschwerden):</translation>
+    </message>
+    <message>
+        <source>Дополнительная информация на сайте:</source>
+        <translation>Mehr dazu auf der Website:</translation>
+    </message>
+    <message>
+        <source>Выход на сайт</source>
+        <translation>Zur Website</translation>
+    </message>
+</context>
+<context>
+    <name>TDiscardsWindow</name>
+    <message>
+        <source>Сброшенные карты</source>
+        <translation>Abgelegte Karten</translation>
+    </message>
+</context>
+<context>
+    <name>TMainFrm</name>
+    <message>
+        <source>Старт</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Новая игра (F5)</source>
+        <translation>Neues Spiel (F5)</translation>
+    </message>
+    <message>
+        <source>&amp;Игра</source>
+        <translation>&amp;Spiel</translation>
+    </message>
+    <message>
+        <source>&amp;Параметры</source>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <source>Противник</source>
+        <translation>Gegner</translation>
+    </message>
+    <message>
+        <source>Новая игра</source>
+        <translation>Neues Spiel</translation>
+    </message>
+    <message>
+        <source>Сброшенные...</source>
+        <translation>Abgelegte...</translation>
+    </message>
+    <message>
+        <source>Подсказка</source>
+        <translation>Tipp</translation>
+    </message>
+    <message>
+        <source>Выход</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Звук</source>
+        <translation>Ton</translation>
+    </message>
+    <message>
+        <source>Анимация</source>
+        <translation>Animation</translation>
+    </message>
+    <message>
+        <source>Цветной стол</source>
+        <translation>Farbiger Tisch</translation>
+    </message>
+    <message>
+        <source>Случайный выбор</source>
+        <translation>Zufälliges Blatt</translation>
+    </message>
+    <message>
+        <source>О программе...</source>
+        <translation>Über das Programm...</translation>
+    </message>
+    <message>
+        <source>Колода № 1</source>
+        <translation>Blatt Nr. 1</translation>
+    </message>
+    <message>
+        <source>Колода № 2</source>
+        <translation>Blatt Nr. 2</translation>
+    </message>
+    <message>
+        <source>Колода № 3</source>
+        <translation>Blatt Nr. 3</translation>
+    </message>
+    <message>
+        <source>Колода № 4</source>
+        <translation>Blatt Nr. 4</translation>
+    </message>
+    <message>
+        <source>Колода № 5</source>
+        <translation>Blatt Nr. 5</translation>
+    </message>
+    <message>
+        <source>Обычный</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Сильный</source>
+        <translation>Stark</translation>
+    </message>
+    <message>
+        <source>Мастер</source>
+        <translation>Meister</translation>
+    </message>
+    <message>
+        <source>Не найден рисунок фона - файл &quot;Desk.bmp&quot;</source>
+        <translation>Das Tischbild wurde nicht gefunden - die Datei &quot;Desk.bmp&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Тальвеи: an attack-and-defence card game for one player against the computer.
+Keys: F5 new game, F2 discarded cards, Esc exit. The table tile Desk.bmp and the
+sound cues are read from the current folder. Qt&apos;s own options (-platform NAME,
+-style NAME, ...) are taken too. More in talvei(6).</source>
+        <translation>Talvei: ein Kartenspiel mit Angriff und Verteidigung für einen Spieler gegen den Computer.
+Tasten: F5 neues Spiel, F2 abgelegte Karten, Esc beenden. Das Tischbild Desk.bmp und die
+Klänge werden aus dem aktuellen Ordner gelesen. Qts eigene Optionen (-platform NAME,
+-style NAME, ...) werden ebenfalls angenommen. Mehr in talvei(6).</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,633 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="uk_UA" sourcelanguage="ru">
+<context>
+    <name>AboutSettings</name>
+    <message>
+        <source>Студия «Тальвеи»</source>
+        <translation>Студія «Тальвеї»</translation>
+    </message>
+    <message>
+        <source>Москва, 2026</source>
+        <translation>Москва, 2026</translation>
+    </message>
+</context>
+<context>
+    <name>AppTitle</name>
+    <message>
+        <source>Тальвеи ver.2</source>
+        <translation>Тальвеї ver.2</translation>
+    </message>
+</context>
+<context>
+    <name>CardNames</name>
+    <message>
+        <source>шестёрка</source>
+        <comment>rank, nominative</comment>
+        <translation>шістка</translation>
+    </message>
+    <message>
+        <source>семёрка</source>
+        <comment>rank, nominative</comment>
+        <translation>сімка</translation>
+    </message>
+    <message>
+        <source>восьмёрка</source>
+        <comment>rank, nominative</comment>
+        <translation>вісімка</translation>
+    </message>
+    <message>
+        <source>девятка</source>
+        <comment>rank, nominative</comment>
+        <translation>дев’ятка</translation>
+    </message>
+    <message>
+        <source>десятка</source>
+        <comment>rank, nominative</comment>
+        <translation>десятка</translation>
+    </message>
+    <message>
+        <source>валет</source>
+        <comment>rank, nominative</comment>
+        <translation>валет</translation>
+    </message>
+    <message>
+        <source>дама</source>
+        <comment>rank, nominative</comment>
+        <translation>дама</translation>
+    </message>
+    <message>
+        <source>король</source>
+        <comment>rank, nominative</comment>
+        <translation>король</translation>
+    </message>
+    <message>
+        <source>туз</source>
+        <comment>rank, nominative</comment>
+        <translation>туз</translation>
+    </message>
+    <message>
+        <source>шестёркой</source>
+        <comment>rank, instrumental</comment>
+        <translation>шісткою</translation>
+    </message>
+    <message>
+        <source>семёркой</source>
+        <comment>rank, instrumental</comment>
+        <translation>сімкою</translation>
+    </message>
+    <message>
+        <source>восьмёркой</source>
+        <comment>rank, instrumental</comment>
+        <translation>вісімкою</translation>
+    </message>
+    <message>
+        <source>девяткой</source>
+        <comment>rank, instrumental</comment>
+        <translation>дев’яткою</translation>
+    </message>
+    <message>
+        <source>десяткой</source>
+        <comment>rank, instrumental</comment>
+        <translation>десяткою</translation>
+    </message>
+    <message>
+        <source>валетом</source>
+        <comment>rank, instrumental</comment>
+        <translation>валетом</translation>
+    </message>
+    <message>
+        <source>дамой</source>
+        <comment>rank, instrumental</comment>
+        <translation>дамою</translation>
+    </message>
+    <message>
+        <source>королём</source>
+        <comment>rank, instrumental</comment>
+        <translation>королем</translation>
+    </message>
+    <message>
+        <source>тузом</source>
+        <comment>rank, instrumental</comment>
+        <translation>тузом</translation>
+    </message>
+    <message>
+        <source>шестёрку</source>
+        <comment>rank, accusative</comment>
+        <translation>шістку</translation>
+    </message>
+    <message>
+        <source>семёрку</source>
+        <comment>rank, accusative</comment>
+        <translation>сімку</translation>
+    </message>
+    <message>
+        <source>восьмёрку</source>
+        <comment>rank, accusative</comment>
+        <translation>вісімку</translation>
+    </message>
+    <message>
+        <source>девятку</source>
+        <comment>rank, accusative</comment>
+        <translation>дев’ятку</translation>
+    </message>
+    <message>
+        <source>десятку</source>
+        <comment>rank, accusative</comment>
+        <translation>десятку</translation>
+    </message>
+    <message>
+        <source>валета</source>
+        <comment>rank, accusative</comment>
+        <translation>валета</translation>
+    </message>
+    <message>
+        <source>даму</source>
+        <comment>rank, accusative</comment>
+        <translation>даму</translation>
+    </message>
+    <message>
+        <source>короля</source>
+        <comment>rank, accusative</comment>
+        <translation>короля</translation>
+    </message>
+    <message>
+        <source>туза</source>
+        <comment>rank, accusative</comment>
+        <translation>туза</translation>
+    </message>
+    <message>
+        <source>червей</source>
+        <comment>suit of a card</comment>
+        <translation>чирв</translation>
+    </message>
+    <message>
+        <source>бубен</source>
+        <comment>suit of a card</comment>
+        <translation>бубон</translation>
+    </message>
+    <message>
+        <source>треф</source>
+        <comment>suit of a card</comment>
+        <translation>треф</translation>
+    </message>
+    <message>
+        <source>пик</source>
+        <comment>suit of a card</comment>
+        <translation>пік</translation>
+    </message>
+    <message>
+        <source>черви</source>
+        <comment>trump suit</comment>
+        <translation>чирви</translation>
+    </message>
+    <message>
+        <source>бубны</source>
+        <comment>trump suit</comment>
+        <translation>бубни</translation>
+    </message>
+    <message>
+        <source>трефы</source>
+        <comment>trump suit</comment>
+        <translation>трефи</translation>
+    </message>
+    <message>
+        <source>пики</source>
+        <comment>trump suit</comment>
+        <translation>піки</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>rank and suit of a card</comment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>GameTexts</name>
+    <message>
+        <source>%1 побит %2</source>
+        <comment>a masculine card, beaten by a card in the instrumental</comment>
+        <translation>%1 побитий %2</translation>
+    </message>
+    <message>
+        <source>%1 побита %2</source>
+        <comment>a feminine card, beaten by a card in the instrumental</comment>
+        <translation>%1 побита %2</translation>
+    </message>
+    <message>
+        <source>%1 не побит</source>
+        <comment>a masculine card</comment>
+        <translation>%1 не побитий</translation>
+    </message>
+    <message>
+        <source>%1 не побита</source>
+        <comment>a feminine card</comment>
+        <translation>%1 не побита</translation>
+    </message>
+    <message>
+        <source>На столе: %1.</source>
+        <comment>the pairs of cards in play, separated by semicolons</comment>
+        <translation>На столі: %1.</translation>
+    </message>
+    <message>
+        <source>Козыри — %1.</source>
+        <translation>Козирі — %1.</translation>
+    </message>
+    <message>
+        <source>Козыри — %1, под колодой %2.</source>
+        <comment>the trump suit and the card under the deck</comment>
+        <translation>Козирі — %1, під колодою %2.</translation>
+    </message>
+    <message>
+        <source>Новая игра (F5)</source>
+        <translation>Нова гра (F5)</translation>
+    </message>
+    <message>
+        <source>Ваш ход...</source>
+        <translation>Ваш хід...</translation>
+    </message>
+    <message>
+        <source>Ход противника. Отбивайтесь...</source>
+        <translation>Хід суперника. Відбивайтеся...</translation>
+    </message>
+    <message>
+        <source>Беру. Добавляйте...</source>
+        <comment>the computer speaks: it takes the table</comment>
+        <translation>Беру. Підкидайте...</translation>
+    </message>
+    <message>
+        <source>Старт</source>
+        <translation>Старт</translation>
+    </message>
+    <message>
+        <source>Бито</source>
+        <comment>button: the bout is beaten off</comment>
+        <translation>Відбій</translation>
+    </message>
+    <message>
+        <source>Беру</source>
+        <comment>button: the player takes the table</comment>
+        <translation>Беру</translation>
+    </message>
+    <message>
+        <source>Всё, нету...</source>
+        <comment>button: the player has nothing more to add</comment>
+        <translation>Усе, нема...</translation>
+    </message>
+    <message>
+        <source>&quot;Тальвеи&quot;</source>
+        <comment>the banner on the table before the first game</comment>
+        <translation>&quot;Тальвеї&quot;</translation>
+    </message>
+    <message>
+        <source>Ничья!!!</source>
+        <translation>Нічия!!!</translation>
+    </message>
+    <message>
+        <source>Проигрыш!!!</source>
+        <translation>Програш!!!</translation>
+    </message>
+    <message>
+        <source>Победа!!!</source>
+        <translation>Перемога!!!</translation>
+    </message>
+    <message>
+        <source>Игра в &quot;Тальвеи&quot; ver.%1</source>
+        <comment>%1 is the version</comment>
+        <translation>Гра в &quot;Тальвеї&quot; ver.%1</translation>
+    </message>
+    <message>
+        <source>%1 Счёт - %2:%3</source>
+        <comment>the game&apos;s title, then the wins and the losses</comment>
+        <translation>%1 Рахунок - %2:%3</translation>
+    </message>
+    <message>
+        <source>Стол</source>
+        <translation>Стіл</translation>
+    </message>
+    <message>
+        <source>На столе пусто.</source>
+        <translation>На столі порожньо.</translation>
+    </message>
+    <message>
+        <source>У противника нет карт.</source>
+        <translation>У суперника немає карт.</translation>
+    </message>
+    <message>
+        <source>У противника %1.</source>
+        <comment>a count of cards</comment>
+        <translation>У суперника %1.</translation>
+    </message>
+    <message>
+        <source>Колода кончилась.</source>
+        <translation>Колода скінчилася.</translation>
+    </message>
+    <message>
+        <source>В колоде %1.</source>
+        <comment>a count of cards</comment>
+        <translation>У колоді %1.</translation>
+    </message>
+    <message>
+        <source>%1. Карты противника: %2.</source>
+        <comment>the banner&apos;s words, then the computer&apos;s cards</comment>
+        <translation>%1. Карти суперника: %2.</translation>
+    </message>
+    <message>
+        <source>Новая игра. Козыри — %1, под колодой %2.</source>
+        <comment>the trump suit and the card under the deck</comment>
+        <translation>Нова гра. Козирі — %1, під колодою %2.</translation>
+    </message>
+    <message>
+        <source>Противник ходит: %1.</source>
+        <translation>Суперник ходить: %1.</translation>
+    </message>
+    <message>
+        <source>Противник подкидывает: %1.</source>
+        <translation>Суперник підкидає: %1.</translation>
+    </message>
+    <message>
+        <source>Противник бьёт %1.</source>
+        <comment>a card in the instrumental</comment>
+        <translation>Суперник б’є %1.</translation>
+    </message>
+    <message>
+        <source>Противник берёт.</source>
+        <translation>Суперник бере.</translation>
+    </message>
+    <message>
+        <source>Противник забрал %1.</source>
+        <comment>a count of cards in the accusative</comment>
+        <translation>Суперник забрав %1.</translation>
+    </message>
+    <message>
+        <source>Вы забрали %1.</source>
+        <comment>a count of cards in the accusative</comment>
+        <translation>Ви забрали %1.</translation>
+    </message>
+    <message>
+        <source>Противник подкидывает: %1. Вы забрали %2.</source>
+        <comment>the cards the computer added, then a count of cards in the accusative</comment>
+        <translation>Суперник підкидає: %1. Ви забрали %2.</translation>
+    </message>
+    <message>
+        <source>Бито.</source>
+        <comment>spoken: the bout is beaten off</comment>
+        <translation>Відбій.</translation>
+    </message>
+    <message>
+        <source>Ваш ход.</source>
+        <translation>Ваш хід.</translation>
+    </message>
+    <message>
+        <source>Отбивайтесь.</source>
+        <translation>Відбивайтеся.</translation>
+    </message>
+    <message>
+        <source>Ничья.</source>
+        <translation>Нічия.</translation>
+    </message>
+    <message>
+        <source>Проигрыш.</source>
+        <translation>Програш.</translation>
+    </message>
+    <message>
+        <source>Победа! Карты противника: %1.</source>
+        <translation>Перемога! Карти суперника: %1.</translation>
+    </message>
+    <message>
+        <source>%1 Счёт: побед %2, поражений %3.</source>
+        <comment>the game&apos;s result, then the wins and the losses of the run</comment>
+        <translation>%1 Рахунок: перемог %2, поразок %3.</translation>
+    </message>
+    <message>
+        <source>Поднят.</source>
+        <comment>a masculine card</comment>
+        <translation>Піднятий.</translation>
+    </message>
+    <message>
+        <source>Поднята.</source>
+        <comment>a feminine card</comment>
+        <translation>Піднята.</translation>
+    </message>
+    <message>
+        <source>Эта карта не подходит.</source>
+        <translation>Ця карта не підходить.</translation>
+    </message>
+    <message>
+        <source>Подсказка: нажмите «%1».</source>
+        <comment>the action button&apos;s caption</comment>
+        <translation>Підказка: натисніть «%1».</translation>
+    </message>
+    <message>
+        <source>Подсказка: ходите %1.</source>
+        <comment>a card in the instrumental</comment>
+        <translation>Підказка: ходіть %1.</translation>
+    </message>
+    <message>
+        <source>Подсказка: бейте %1.</source>
+        <comment>a card in the instrumental</comment>
+        <translation>Підказка: бийте %1.</translation>
+    </message>
+    <message>
+        <source>Подсказка: подкиньте %1.</source>
+        <comment>a card in the accusative</comment>
+        <translation>Підказка: підкиньте %1.</translation>
+    </message>
+    <message>
+        <source>Сброс пуст.</source>
+        <translation>Скинутих карт немає.</translation>
+    </message>
+    <message>
+        <source>В сбросе %1: %2.</source>
+        <comment>a count of cards, then the cards</comment>
+        <translation>Скинуто %1: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n карта</source>
+        <comment>a count of cards, nominative</comment>
+        <translation>
+            <numerusform>%n карта</numerusform>
+            <numerusform>%n карти</numerusform>
+            <numerusform>%n карт</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n карту</source>
+        <comment>a count of cards, accusative</comment>
+        <translation>
+            <numerusform>%n карту</numerusform>
+            <numerusform>%n карти</numerusform>
+            <numerusform>%n карт</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Козырь: %1. Колода кончилась</source>
+        <translation>Козир: %1. Колода скінчилася</translation>
+    </message>
+    <message>
+        <source>Козырь: %1. В колоде: %2</source>
+        <comment>the trump suit, then a count of cards</comment>
+        <translation>Козир: %1. У колоді: %2</translation>
+    </message>
+    <message>
+        <source>У противника %1</source>
+        <comment>a count of cards</comment>
+        <translation>У суперника %1</translation>
+    </message>
+    <message>
+        <source>%1, бьёт карту «%2»</source>
+        <comment>a card, then the card it beats</comment>
+        <translation>%1, б’є карту «%2»</translation>
+    </message>
+    <message>
+        <source>Игра не идёт: «Старт» или F5 начинает новую</source>
+        <translation>Гра не йде: «Старт» або F5 починає нову</translation>
+    </message>
+    <message>
+        <source>Вы нападаете: кладите карту; «Бито» — когда всё на столе побито</source>
+        <translation>Ви нападаєте: кладіть карту; «Відбій» — коли все на столі побито</translation>
+    </message>
+    <message>
+        <source>Противник нападает: побейте его последнюю карту или возьмите всё («Беру»)</source>
+        <translation>Суперник нападає: побийте його останню карту або візьміть усе («Беру»)</translation>
+    </message>
+    <message>
+        <source>Противник берёт: можно подкинуть карты того же достоинства; «Всё, нету...» — хватит</source>
+        <translation>Суперник бере: можна підкинути карти того ж значення; «Усе, нема...» — досить</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>О программе</source>
+        <translation>Про програму</translation>
+    </message>
+    <message>
+        <source>e-mail автора (ваши пожелания и посылания):</source>
+        <translation>e-mail автора (ваші побажання й нарікання):</translation>
+    </message>
+    <message>
+        <source>Дополнительная информация на сайте:</source>
+        <translation>Докладніше — на сайті:</translation>
+    </message>
+    <message>
+        <source>Выход на сайт</source>
+        <translation>Перейти на сайт</translation>
+    </message>
+</context>
+<context>
+    <name>TDiscardsWindow</name>
+    <message>
+        <source>Сброшенные карты</source>
+        <translation>Скинуті карти</translation>
+    </message>
+</context>
+<context>
+    <name>TMainFrm</name>
+    <message>
+        <source>Старт</source>
+        <translation>Старт</translation>
+    </message>
+    <message>
+        <source>Новая игра (F5)</source>
+        <translation>Нова гра (F5)</translation>
+    </message>
+    <message>
+        <source>&amp;Игра</source>
+        <translation>&amp;Гра</translation>
+    </message>
+    <message>
+        <source>&amp;Параметры</source>
+        <translation>&amp;Параметри</translation>
+    </message>
+    <message>
+        <source>Противник</source>
+        <translation>Суперник</translation>
+    </message>
+    <message>
+        <source>Новая игра</source>
+        <translation>Нова гра</translation>
+    </message>
+    <message>
+        <source>Сброшенные...</source>
+        <translation>Скинуті...</translation>
+    </message>
+    <message>
+        <source>Подсказка</source>
+        <translation>Підказка</translation>
+    </message>
+    <message>
+        <source>Выход</source>
+        <translation>Вихід</translation>
+    </message>
+    <message>
+        <source>Звук</source>
+        <translation>Звук</translation>
+    </message>
+    <message>
+        <source>Анимация</source>
+        <translation>Анімація</translation>
+    </message>
+    <message>
+        <source>Цветной стол</source>
+        <translation>Кольоровий стіл</translation>
+    </message>
+    <message>
+        <source>Случайный выбор</source>
+        <translation>Випадковий вибір</translation>
+    </message>
+    <message>
+        <source>О программе...</source>
+        <translation>Про програму...</translation>
+    </message>
+    <message>
+        <source>Колода № 1</source>
+        <translation>Колода № 1</translation>
+    </message>
+    <message>
+        <source>Колода № 2</source>
+        <translation>Колода № 2</translation>
+    </message>
+    <message>
+        <source>Колода № 3</source>
+        <translation>Колода № 3</translation>
+    </message>
+    <message>
+        <source>Колода № 4</source>
+        <translation>Колода № 4</translation>
+    </message>
+    <message>
+        <source>Колода № 5</source>
+        <translation>Колода № 5</translation>
+    </message>
+    <message>
+        <source>Обычный</source>
+        <translation>Звичайний</translation>
+    </message>
+    <message>
+        <source>Сильный</source>
+        <translation>Сильний</translation>
+    </message>
+    <message>
+        <source>Мастер</source>
+        <translation>Майстер</translation>
+    </message>
+    <message>
+        <source>Не найден рисунок фона - файл &quot;Desk.bmp&quot;</source>
+        <translation>Не знайдено малюнок тла - файл &quot;Desk.bmp&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Тальвеи: an attack-and-defence card game for one player against the computer.
+Keys: F5 new game, F2 discarded cards, Esc exit. The table tile Desk.bmp and the
+sound cues are read from the current folder. Qt&apos;s own options (-platform NAME,
+-style NAME, ...) are taken too. More in talvei(6).</source>
+        <translation>Тальвеї: карткова гра «напад і захист» для одного гравця проти комп’ютера.
+Клавіші: F5 нова гра, F2 скинуті карти, Esc вихід. Тло столу Desk.bmp і звуки
+читаються з поточної теки. Приймаються й власні параметри Qt (-platform NAME,
+-style NAME, ...). Докладніше — у talvei(6).</translation>
+    </message>
+</context>
+</TS>
