@@ -1,5 +1,7 @@
 #include "DeckImages.h"
 
+#include "CardIndices.h"
+
 #include <QFile>
 #include <QImageReader>
 
@@ -23,6 +25,18 @@ bool HasScale(int scale)
     return QFile::exists(PicturePath(QStringLiteral("O1"), scale));
 }
 
+// The face sheet of a design: drawn with the letters the run's language prints on its court cards
+// and aces where the design prints letters and such a drawing was made, else the design's own.
+QString FacesName(int design, int scale)
+{
+    const QString own = QStringLiteral("K%1").arg(design);
+    const QString letters = CourtLetters();
+    if (letters == RussianCourtLetters())
+        return own;
+    const QString lettered = own + u'.' + letters;
+    return QFile::exists(PicturePath(lettered, scale)) ? lettered : own;
+}
+
 } // namespace
 
 int ArtworkScale(qreal ratio)
@@ -44,7 +58,7 @@ std::optional<TCardPictures> LoadDeckImages(int design, qreal ratio)
 {
     const int scale = ArtworkScale(ratio);
     const QImage back(PicturePath(QStringLiteral("O%1").arg(design), scale));
-    const QImage face(PicturePath(QStringLiteral("K%1").arg(design), scale));
+    const QImage face(PicturePath(FacesName(design, scale), scale));
     if (back.isNull() || face.isNull())
         return std::nullopt;
     return TCardPictures(back, face, design, scale);

@@ -20,6 +20,29 @@
     </message>
 </context>
 <context>
+    <name>CardIndices</name>
+    <message>
+        <source>В</source>
+        <comment>corner letter of a jack, on the designs that print letters</comment>
+        <translation>J</translation>
+    </message>
+    <message>
+        <source>Д</source>
+        <comment>corner letter of a queen, on the designs that print letters</comment>
+        <translation>Q</translation>
+    </message>
+    <message>
+        <source>К</source>
+        <comment>corner letter of a king, on the designs that print letters</comment>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>Т</source>
+        <comment>corner letter of an ace, on the designs that print letters</comment>
+        <translation>A</translation>
+    </message>
+</context>
+<context>
     <name>CardNames</name>
     <message>
         <source>шестёрка</source>

@@ -1,8 +1,10 @@
 // Which language a run speaks, and what the catalogues make of the texts: the desktop's list of
 // languages, the option's names, the plural forms of every language, and sentences with their
 // cards and counts where each language's grammar puts them.
+#include "CardIndices.h"
 #include "CardNames.h"
 #include "Cards.h"
+#include "DeckImages.h"
 #include "GameTexts.h"
 #include "Translations.h"
 
@@ -20,6 +22,25 @@ TCardSet Cards(std::initializer_list<int> cards)
     for (int card : cards)
         set.add(card);
     return set;
+}
+
+// The same picture, give or take a few steps of a colour channel: a face sheet's GIF palette is
+// chosen for the whole sheet, so other letters elsewhere on it shift its shades a little.
+bool Alike(const QImage& a, const QImage& b, int shades)
+{
+    if (a.size() != b.size())
+        return false;
+    const QImage x = a.convertToFormat(QImage::Format_ARGB32);
+    const QImage y = b.convertToFormat(QImage::Format_ARGB32);
+    for (int row = 0; row < x.height(); ++row)
+        for (int column = 0; column < x.width(); ++column) {
+            const QRgb p = x.pixel(column, row), q = y.pixel(column, row);
+            if (std::abs(qRed(p) - qRed(q)) > shades || std::abs(qGreen(p) - qGreen(q)) > shades
+                || std::abs(qBlue(p) - qBlue(q)) > shades
+                || std::abs(qAlpha(p) - qAlpha(q)) > shades)
+                return false;
+        }
+    return true;
 }
 
 } // namespace
@@ -208,6 +229,45 @@ private slots:
         QCOMPARE(said.size(), expected.size());
         for (qsizetype i = 0; i < said.size(); ++i)
             QCOMPARE(said[i], expected[i]);
+    }
+
+    // The designs that print letters in their corners print the run's language's letters on the
+    // court cards and aces, and nothing else of them changes (but for the shades of the 1x GIF's
+    // palette, made for the whole sheet); a language that prints Russian's
+    // letters gets Russian's pictures. At 1x and at the fine scales.
+    void cornerLetters()
+    {
+        for (int scale : { 1, 2, 3 }) {
+            for (int design : { 3, 6 }) {
+                const std::optional<TCardPictures> russian = LoadDeckImages(design, scale);
+                QVERIFY(russian);
+                for (const TLanguage& language : TTranslations::Offered()) {
+                    const TTranslations translations(language);
+                    const QString row = QStringLiteral("%1, design %2 at %3x")
+                                            .arg(language)
+                                            .arg(design)
+                                            .arg(scale);
+                    const std::optional<TCardPictures> cards = LoadDeckImages(design, scale);
+                    QVERIFY2(cards && cards->Scale() == scale, qPrintable(row));
+                    const bool ownLetters = CourtLetters() != RussianCourtLetters();
+                    int changed = 0;
+                    for (TCardNo card = 1; card <= kCardCount; ++card) {
+                        // The fine pictures are not quantised: exactly the same.
+                        const bool same
+                            = Alike(cards->Face(card), russian->Face(card), scale == 1 ? 48 : 0);
+                        if (RankOf(card) < 5) // six to ten print figures
+                            QVERIFY2(same, qPrintable(row + QStringLiteral(", card %1").arg(card)));
+                        else if (!same)
+                            ++changed;
+                    }
+                    // Some letters look alike in two alphabets (Latin B and Cyrillic В): not every
+                    // court card need change, but some must where the letters are others.
+                    QVERIFY2(ownLetters ? changed > 0 : changed == 0, qPrintable(row));
+                }
+            }
+        }
+        const TTranslations english(QStringLiteral("en"));
+        QCOMPARE(CourtLetters(), QStringLiteral("JQKA"));
     }
 
     // Every hint and every stage's texts in each language, with no Russian word left.

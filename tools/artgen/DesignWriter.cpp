@@ -98,6 +98,28 @@ void writePng(const QImage& image, const QString& path)
 
 } // namespace
 
+namespace {
+
+void writeFaceSheet(CardDeck& deck, const DesignFormat& format, const QString& path)
+{
+    QImage sheet = drawCells(
+        format.card, Columns, Rows, 1, [&](QPainter& painter, QRect cell, int column, int row) {
+            deck.paintFace(painter, cell, column, row);
+        });
+    cutAndWrite(sheet, format, format.faceKey, path);
+}
+
+void writeFineFaceSheet(CardDeck& deck, const DesignFormat& format, int scale, const QString& path)
+{
+    const QImage sheet = drawCells(
+        format.card, Columns, Rows, scale, [&](QPainter& painter, QRect cell, int column, int row) {
+            deck.paintFace(painter, cell, column, row);
+        });
+    writePng(cutSmooth(sheet, format, scale), path);
+}
+
+} // namespace
+
 void writeDesign(CardDeck& deck, const DesignFormat& format, const QString& dir)
 {
     QImage back = drawCells(format.card, 1, 1, 1,
@@ -105,12 +127,7 @@ void writeDesign(CardDeck& deck, const DesignFormat& format, const QString& dir)
     cutAndWrite(
         back, format, format.backKey, QStringLiteral("%1/O%2.gif").arg(dir).arg(format.number));
 
-    QImage sheet = drawCells(
-        format.card, Columns, Rows, 1, [&](QPainter& painter, QRect cell, int column, int row) {
-            deck.paintFace(painter, cell, column, row);
-        });
-    cutAndWrite(
-        sheet, format, format.faceKey, QStringLiteral("%1/K%2.gif").arg(dir).arg(format.number));
+    writeFaceSheet(deck, format, QStringLiteral("%1/K%2.gif").arg(dir).arg(format.number));
 }
 
 void writeFineDesign(CardDeck& deck, const DesignFormat& format, int scale, const QString& dir)
@@ -120,10 +137,15 @@ void writeFineDesign(CardDeck& deck, const DesignFormat& format, int scale, cons
     writePng(cutSmooth(back, format, scale),
         QStringLiteral("%1/O%2@%3x.png").arg(dir).arg(format.number).arg(scale));
 
-    const QImage sheet = drawCells(
-        format.card, Columns, Rows, scale, [&](QPainter& painter, QRect cell, int column, int row) {
-            deck.paintFace(painter, cell, column, row);
-        });
-    writePng(cutSmooth(sheet, format, scale),
+    writeFineFaceSheet(deck, format, scale,
         QStringLiteral("%1/K%2@%3x.png").arg(dir).arg(format.number).arg(scale));
+}
+
+void writeFaces(CardDeck& deck, const DesignFormat& format, const QList<int>& scales,
+    const QString& dir, const QString& name)
+{
+    writeFaceSheet(deck, format, QStringLiteral("%1/%2.gif").arg(dir, name));
+    for (int scale : scales)
+        writeFineFaceSheet(
+            deck, format, scale, QStringLiteral("%1/%2@%3x.png").arg(dir, name).arg(scale));
 }

@@ -2,6 +2,7 @@
 
 #include "CardDeck.h"
 
+#include <QList>
 #include <QRgb>
 #include <QSize>
 #include <QString>
@@ -26,3 +27,9 @@ void writeDesign(CardDeck& deck, const DesignFormat& format, const QString& dir)
 // as large. They need no key colour: outside the card's smooth rounded outline they are
 // transparent, and along it partly so.
 void writeFineDesign(CardDeck& deck, const DesignFormat& format, int scale, const QString& dir);
+
+// The face sheet alone, for a design whose corner letters another language prints otherwise:
+// <name>.gif and <name>@<scale>x.png for each scale, drawn as writeDesign and writeFineDesign draw
+// the faces.
+void writeFaces(CardDeck& deck, const DesignFormat& format, const QList<int>& scales,
+    const QString& dir, const QString& name);

@@ -12,12 +12,12 @@ constexpr int Queen = 6;
 const QColor Ink(40, 30, 30);
 const QColor Gold(240, 190, 40);
 
-DeckStyle catStyle()
+DeckStyle catStyle(const QStringList& courtLetters)
 {
     DeckStyle style;
     style.suitColours
         = { QColor(214, 40, 90), QColor(236, 110, 20), QColor(40, 110, 60), QColor(50, 40, 110) };
-    style.indices = russianIndices();
+    style.indices = indicesWith(courtLetters);
     style.indexPixelSize = 14;
     style.paper = QColor(255, 250, 236);
     style.backColour = QColor(120, 70, 150);
@@ -41,8 +41,8 @@ QPainterPath ears(QPointF centre, qreal width)
 
 } // namespace
 
-HiddenDeck::HiddenDeck()
-    : PaintedDeck(catStyle())
+HiddenDeck::HiddenDeck(const QStringList& courtLetters)
+    : PaintedDeck(catStyle(courtLetters))
 { }
 
 void HiddenDeck::paintPip(QPainter& painter, QPointF centre, qreal width, int suit)

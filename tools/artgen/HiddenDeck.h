@@ -8,7 +8,8 @@
 class HiddenDeck : public PaintedDeck
 {
 public:
-    HiddenDeck();
+    // With the corner letters of jack, queen, king and ace given, or Russian's when empty.
+    explicit HiddenDeck(const QStringList& courtLetters = {});
 
     void paintBack(QPainter& painter, QRect cell) override;
 

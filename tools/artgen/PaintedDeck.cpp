@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QPainterPath>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -50,6 +51,18 @@ std::array<QString, 9> russianIndices()
     return { QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("9"),
         QStringLiteral("10"), QStringLiteral("В"), QStringLiteral("Д"), QStringLiteral("К"),
         QStringLiteral("Т") };
+}
+
+std::array<QString, 9> indicesWith(const QStringList& courtLetters)
+{
+    std::array<QString, 9> indices = russianIndices();
+    if (courtLetters.isEmpty())
+        return indices;
+    if (courtLetters.size() != 4)
+        throw std::runtime_error("the court letters are four: jack, queen, king, ace");
+    for (int i = 0; i < 4; ++i)
+        indices[size_t(Jack + i)] = courtLetters[i];
+    return indices;
 }
 
 PaintedDeck::PaintedDeck(DeckStyle style)

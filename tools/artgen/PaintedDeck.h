@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 #include <array>
 
 // How one of our own drawn designs looks: the colours of the suits, the rank letters of the
@@ -23,6 +24,9 @@ struct DeckStyle
 
 // The corner letters of the ranks six .. ace as Russian cards print them: 6 .. 10, В, Д, К, Т.
 std::array<QString, 9> russianIndices();
+// The same with the letters of jack, queen, king and ace given (J, Q, K, A in English); Russian's
+// when `courtLetters` is empty.
+std::array<QString, 9> indicesWith(const QStringList& courtLetters);
 
 // A design drawn with QPainter: corner indices, the usual pip layouts for six to ten, a large
 // ace and framed court cards. Subclasses replace single elements.

@@ -2,6 +2,9 @@
 //
 //   talvei-artgen design <1..6> <out-dir> <carddecks-dir> [scale...]
 //                        O<n>.gif and K<n>.gif, and O<n>@<s>x.png, K<n>@<s>x.png per scale
+//   talvei-artgen faces <3|6> <out-dir> <J,Q,K,A> [scale...]
+//                        the face sheet of a design that prints letters, with the letters of
+//                        jack, queen, king and ace given: K<n>.JQKA.gif and K<n>.JQKA@<s>x.png
 //   talvei-artgen icons <icons-dir> <cursors-dir>            icons and cursors (PNG)
 //   talvei-artgen desk <file>                                the table tile (BMP)
 //   talvei-artgen sounds <out-dir>                           the six WAV cues
@@ -30,12 +33,12 @@
 
 namespace {
 
-DeckStyle classicStyle()
+DeckStyle classicStyle(const QStringList& courtLetters = {})
 {
     DeckStyle style;
     const QColor red(200, 16, 46), black(25, 25, 25);
     style.suitColours = { red, red, black, black };
-    style.indices = russianIndices();
+    style.indices = indicesWith(courtLetters);
     style.indexPixelSize = 17;
     style.back = DeckStyle::Back::Lattice;
     style.backColour = QColor(150, 20, 35);
@@ -116,6 +119,29 @@ void writeIcons(const QString& dir, const QString& cursorDir)
             "png");
 }
 
+// The designs whose corners print letters, drawn with another language's letters; named by the
+// letters themselves, so that the program finds them by what its catalogue says.
+void writeLetteredFaces(
+    int number, const QString& dir, const QStringList& letters, const QStringList& scaleArgs)
+{
+    std::unique_ptr<CardDeck> deck;
+    if (number == 3)
+        deck = std::make_unique<PaintedDeck>(classicStyle(letters));
+    else if (number == 6)
+        deck = std::make_unique<HiddenDeck>(letters);
+    else
+        throw std::runtime_error("only designs 3 and 6 print letters of their own");
+    QList<int> scales;
+    for (const QString& scale : scaleArgs) {
+        if (scale.toInt() < 2 || scale.toInt() > 4)
+            throw std::runtime_error("a scale is 2, 3 or 4");
+        scales << scale.toInt();
+    }
+    QDir().mkpath(dir);
+    writeFaces(*deck, designs[number - 1].format, scales, dir,
+        QStringLiteral("K%1.%2").arg(number).arg(letters.join(QString())));
+}
+
 int run(const QStringList& args)
 {
     const QString command = args.value(1);
@@ -132,6 +158,8 @@ int run(const QStringList& args)
                 throw std::runtime_error("a scale is 2, 3 or 4");
             writeFineDesign(*deck, design.format, scale.toInt(), args[3]);
         }
+    } else if (command == QLatin1String("faces") && args.size() >= 5) {
+        writeLetteredFaces(args[2].toInt(), args[3], args[4].split(u','), args.mid(5));
     } else if (command == QLatin1String("icons") && args.size() == 4) {
         QDir().mkpath(args[2]);
         QDir().mkpath(args[3]);
@@ -144,6 +172,7 @@ int run(const QStringList& args)
         SoundCues::writeAll(args[2]);
     } else {
         std::fputs("usage: talvei-artgen design <n> <dir> <carddecks> [scale...] | "
+                   "faces <3|6> <dir> <J,Q,K,A> [scale...] | "
                    "icons <dir> <cursor-dir> | "
                    "desk <file> | sounds <dir>\n",
             stderr);
