@@ -1,29 +1,18 @@
 // talvei-script: plays Тальвеи from commands on standard input, one JSON line per command.
 #include "CommandLine.h"
+#include "ScriptHelp.h"
 #include "ScriptLineReader.h"
 #include "ScriptSession.h"
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace {
-
-constexpr std::string_view kHelp = R"(Usage: talvei-script [options]
-Plays Тальвеи without a window: reads commands from standard input, one a line,
-and answers each with one line of JSON on standard output.
-
-Commands: deal D1 ... D36, new SEED, play N, press, sound on|off,
-animation on|off, state; a blank line or a # comment gets no answer.
-The protocol is described in talvei-script(6).
-
-Options:
-  -h, --help     Show this help and exit.
-  -v, --version  Show the version and exit.
-)";
 
 constexpr std::string_view kProgram = "talvei-script";
 
@@ -42,7 +31,10 @@ std::optional<int> ReadCommandLine(int argc, char* argv[])
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "-h" || arg == "--help")
-            return Print(kHelp, "the help");
+            return Print(
+                ScriptHelp::Text(ScriptHelp::Language(std::getenv("LANGUAGE"),
+                    std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"))),
+                "the help");
         if (arg == "-v" || arg == "--version")
             return Print("talvei-script " TALVEI_VERSION "\n", "the version");
         const bool option = arg.size() > 1 && arg[0] == '-';

@@ -518,6 +518,37 @@
     </message>
 </context>
 <context>
+    <name>ScriptHelp</name>
+    <message>
+        <source>Использование: talvei-script [параметры]
+Играет в Тальвеи без окна: читает команды со стандартного ввода, по одной в строке,
+и отвечает на каждую одной строкой JSON на стандартный вывод.
+
+Команды: deal D1 ... D36, new SEED, play N, press, sound on|off,
+animation on|off, opponent classic|strong|master, hint, state; пустая строка
+или комментарий # остаются без ответа. Ответы одни и те же на любом языке.
+Протокол описан в talvei-script(6).
+
+Параметры:
+  -h, --help     Показать эту справку и выйти.
+  -v, --version  Показать версию и выйти.
+</source>
+        <translation>Aufruf: talvei-script [Optionen]
+Spielt Talvei ohne Fenster: liest Befehle von der Standardeingabe, einen je Zeile,
+und beantwortet jeden mit einer Zeile JSON auf der Standardausgabe.
+
+Befehle: deal D1 ... D36, new SEED, play N, press, sound on|off,
+animation on|off, opponent classic|strong|master, hint, state; eine leere Zeile
+oder ein Kommentar mit # bleibt ohne Antwort. Die Antworten sind in jeder Sprache gleich.
+Das Protokoll beschreibt talvei-script(6).
+
+Optionen:
+  -h, --help     Diese Hilfe zeigen und beenden.
+  -v, --version  Die Version zeigen und beenden.
+</translation>
+    </message>
+</context>
+<context>
     <name>TAboutBox</name>
     <message>
         <source>О программе</source>

@@ -518,6 +518,37 @@
     </message>
 </context>
 <context>
+    <name>ScriptHelp</name>
+    <message>
+        <source>Использование: talvei-script [параметры]
+Играет в Тальвеи без окна: читает команды со стандартного ввода, по одной в строке,
+и отвечает на каждую одной строкой JSON на стандартный вывод.
+
+Команды: deal D1 ... D36, new SEED, play N, press, sound on|off,
+animation on|off, opponent classic|strong|master, hint, state; пустая строка
+или комментарий # остаются без ответа. Ответы одни и те же на любом языке.
+Протокол описан в talvei-script(6).
+
+Параметры:
+  -h, --help     Показать эту справку и выйти.
+  -v, --version  Показать версию и выйти.
+</source>
+        <translation>Usage: talvei-script [options]
+Plays Talvei without a window: reads commands from standard input, one a line,
+and answers each with one line of JSON on standard output.
+
+Commands: deal D1 ... D36, new SEED, play N, press, sound on|off,
+animation on|off, opponent classic|strong|master, hint, state; a blank line
+or a # comment gets no answer. The answers are the same in every language.
+The protocol is described in talvei-script(6).
+
+Options:
+  -h, --help     Show this help and exit.
+  -v, --version  Show the version and exit.
+</translation>
+    </message>
+</context>
+<context>
     <name>TAboutBox</name>
     <message>
         <source>О программе</source>

@@ -520,6 +520,37 @@
     </message>
 </context>
 <context>
+    <name>ScriptHelp</name>
+    <message>
+        <source>Использование: talvei-script [параметры]
+Играет в Тальвеи без окна: читает команды со стандартного ввода, по одной в строке,
+и отвечает на каждую одной строкой JSON на стандартный вывод.
+
+Команды: deal D1 ... D36, new SEED, play N, press, sound on|off,
+animation on|off, opponent classic|strong|master, hint, state; пустая строка
+или комментарий # остаются без ответа. Ответы одни и те же на любом языке.
+Протокол описан в talvei-script(6).
+
+Параметры:
+  -h, --help     Показать эту справку и выйти.
+  -v, --version  Показать версию и выйти.
+</source>
+        <translation>Використання: talvei-script [параметри]
+Грає в Тальвеї без вікна: читає команди зі стандартного введення, по одній у рядку,
+і відповідає на кожну одним рядком JSON у стандартне виведення.
+
+Команди: deal D1 ... D36, new SEED, play N, press, sound on|off,
+animation on|off, opponent classic|strong|master, hint, state; порожній рядок
+чи коментар # лишаються без відповіді. Відповіді однакові будь-якою мовою.
+Протокол описано в talvei-script(6).
+
+Параметри:
+  -h, --help     Показати цю довідку й вийти.
+  -v, --version  Показати версію й вийти.
+</translation>
+    </message>
+</context>
+<context>
     <name>TAboutBox</name>
     <message>
         <source>О программе</source>

@@ -6,6 +6,7 @@
 #include "Cards.h"
 #include "DeckImages.h"
 #include "GameTexts.h"
+#include "ScriptHelp.h"
 #include "Translations.h"
 
 #include <QCoreApplication>
@@ -268,6 +269,59 @@ private slots:
         }
         const TTranslations english(QStringLiteral("en"));
         QCOMPARE(CourtLetters(), QStringLiteral("JQKA"));
+    }
+
+    // talvei-script reads no catalogue: its help comes in the languages the build copied from
+    // the catalogues, chosen from the environment as the window's language is.
+    void scriptHelp_data()
+    {
+        QTest::addColumn<QStringList>("environment"); // LANGUAGE, LC_ALL, LC_MESSAGES, LANG
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("usage");
+        const QString russian = QStringLiteral("Использование: talvei-script [параметры]");
+        const QString english = QStringLiteral("Usage: talvei-script [options]");
+        const QString german = QStringLiteral("Aufruf: talvei-script [Optionen]");
+        const QString ukrainian = QStringLiteral("Використання: talvei-script [параметри]");
+        QTest::newRow("nothing set") << QStringList { "", "", "", "" } << "ru" << russian;
+        QTest::newRow("C") << QStringList { "", "", "", "C.UTF-8" } << "ru" << russian;
+        QTest::newRow("POSIX") << QStringList { "", "POSIX", "", "" } << "ru" << russian;
+        QTest::newRow("English") << QStringList { "", "", "", "en_US.UTF-8" } << "en" << english;
+        QTest::newRow("German") << QStringList { "", "", "", "de_DE.UTF-8" } << "de" << german;
+        QTest::newRow("Ukrainian")
+            << QStringList { "", "", "", "uk_UA.UTF-8" } << "uk" << ukrainian;
+        QTest::newRow("French") << QStringList { "", "", "", "fr_FR.UTF-8" } << "ru" << russian;
+        QTest::newRow("LANGUAGE first")
+            << QStringList { "de:en", "", "", "en_US.UTF-8" } << "de" << german;
+        QTest::newRow("LANGUAGE's second")
+            << QStringList { "fr:uk", "", "", "C" } << "uk" << ukrainian;
+        QTest::newRow("LANGUAGE of none offered")
+            << QStringList { "fr:it", "", "", "en_GB.UTF-8" } << "en" << english;
+        QTest::newRow("LC_ALL over LANG")
+            << QStringList { "", "de_AT.UTF-8", "en_US.UTF-8", "ru_RU.UTF-8" } << "de" << german;
+        QTest::newRow("LC_MESSAGES over LANG")
+            << QStringList { "", "", "uk_UA", "en_US.UTF-8" } << "uk" << ukrainian;
+        QTest::newRow("a locale with a modifier")
+            << QStringList { "", "", "", "de_DE@euro" } << "de" << german;
+    }
+    void scriptHelp()
+    {
+        QFETCH(QStringList, environment);
+        QFETCH(QString, language);
+        QFETCH(QString, usage);
+        QList<QByteArray> values;
+        for (const QString& value : environment)
+            values << value.toUtf8();
+        auto valueOf = [&](int i) { return values[i].isEmpty() ? nullptr : values[i].constData(); };
+        const std::string chosen
+            = ScriptHelp::Language(valueOf(0), valueOf(1), valueOf(2), valueOf(3));
+        QCOMPARE(QString::fromStdString(chosen), language);
+        const std::string_view help = ScriptHelp::Text(chosen);
+        const QString text = QString::fromUtf8(help.data(), qsizetype(help.size()));
+        QCOMPARE(text.section(u'\n', 0, 0), usage);
+        // Every language lists the same commands and options.
+        for (const char* word : { "deal D1 ... D36", "opponent classic|strong|master", "hint",
+                 "-h, --help", "-v, --version", "talvei-script(6)" })
+            QVERIFY2(text.contains(QLatin1String(word)), word);
     }
 
     // Every hint and every stage's texts in each language, with no Russian word left.

@@ -7,7 +7,10 @@ set -uo pipefail
 program=$(readlink -f "$1")
 name=$2
 version=$3
-unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM LC_ALL LC_MESSAGES
+# As an English user meets it: the help follows the desktop's language (language_option_test
+# tries the others).
+export LANGUAGE=en LANG=en_US.UTF-8
 export XDG_RUNTIME_DIR=$(mktemp -d /tmp/talvei-cli.XXXXXX)
 trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 out=$XDG_RUNTIME_DIR/out
