@@ -64,15 +64,48 @@ static void AcceptQtOptions(QCommandLineParser& parser)
     }
 }
 
-// The description names the game in the language of the run; the options are described in English
-// whatever it is.
-static void Describe(QCommandLineParser& parser)
+// The game's own options, described in the language of the translations installed when they
+// are made: the command line is read with them before the language is known, and the help is
+// written with them made again in that language.
+struct TGameOptions
 {
-    parser.setApplicationDescription(QCoreApplication::translate("main",
-        "Тальвеи: an attack-and-defence card game for one player against the computer.\n"
-        "Keys: F5 new game, F2 discarded cards, Esc exit. The table tile Desk.bmp and the\n"
-        "sound cues are read from the current folder. Qt's own options (-platform NAME,\n"
-        "-style NAME, ...) are taken too. More in talvei(6)."));
+    static QString Tr(const char* text) { return QCoreApplication::translate("main", text); }
+
+    const QCommandLineOption help { { "h", "help", "?" },
+        Tr(QT_TRANSLATE_NOOP("main", "Показать эту справку и выйти.")) };
+    const QCommandLineOption version { { "v", "version" },
+        Tr(QT_TRANSLATE_NOOP("main", "Показать версию и выйти.")) };
+    const QCommandLineOption language { QStringLiteral("language"),
+        Tr(QT_TRANSLATE_NOOP("main",
+               "Играть на этот раз на языке LANGUAGE: %1. По умолчанию — язык рабочего стола, если "
+               "он из них, а для любого другого — русский."))
+            .arg(TTranslations::Offered().join(QStringLiteral(", "))),
+        QStringLiteral("LANGUAGE") };
+
+    void AddTo(QCommandLineParser& parser) const
+    {
+        // Qt's options are single-dash words (-platform xcb).
+        parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+        parser.setApplicationDescription(Tr(QT_TRANSLATE_NOOP("main",
+            "Тальвеи: карточная игра «нападение и защита» для одного человека против "
+            "компьютера.\n"
+            "Клавиши: F5 новая игра, F2 сброшенные карты, F3 прочитать стол, F4 подсказка,\n"
+            "Esc выход. Фон стола Desk.bmp и звуки читаются из текущей папки. Принимаются\n"
+            "и параметры самого Qt (-platform NAME, -style NAME, ...). Подробнее в talvei(6).")));
+        parser.addOption(help);
+        parser.addOption(version);
+        parser.addOption(language);
+        AcceptQtOptions(parser);
+    }
+};
+
+// The help in the language of the run, Qt's own words ("Usage", "Options") too.
+static QString HelpText()
+{
+    QCommandLineParser parser;
+    const TGameOptions options;
+    options.AddTo(parser);
+    return parser.helpText();
 }
 
 static int Refuse(const QString& message)
@@ -119,39 +152,28 @@ static std::optional<TLanguage> ChosenLanguage(
 
 // --help, --version and a wrong command line are answered before QApplication looks for a
 // display, so that they work where there is none; only a core application exists meanwhile. The
-// help is in English, but for the game's name in the language of the run.
+// help is in the language of the run; the messages of a wrong command line are in English, as
+// the driver's are.
 static std::optional<int> ReadCommandLine(int& argc, char* argv[], TRunOptions& options)
 {
     QCoreApplication core(argc, argv);
     QCoreApplication::setApplicationVersion(QStringLiteral(TALVEI_VERSION));
     QCommandLineParser parser;
-    // Qt's options are single-dash words (-platform xcb).
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption help({ "h", "help", "?" }, QStringLiteral("Show this help and exit."));
-    const QCommandLineOption version(
-        { "v", "version" }, QStringLiteral("Show the version and exit."));
-    const QCommandLineOption language(QStringLiteral("language"),
-        QStringLiteral("Play in LANGUAGE for this run: %1. By default the desktop's language "
-                       "when it is one of these, and Russian for any other.")
-            .arg(TTranslations::Offered().join(QStringLiteral(", "))),
-        QStringLiteral("LANGUAGE"));
-    parser.addOption(help);
-    parser.addOption(version);
-    parser.addOption(language);
-    AcceptQtOptions(parser);
+    const TGameOptions game;
+    game.AddTo(parser);
     if (!parser.parse(QCoreApplication::arguments()))
         return Refuse(ShortenedError(parser));
-    const std::optional<TLanguage> chosen = ChosenLanguage(parser, language.names().first());
+    const std::optional<TLanguage> chosen = ChosenLanguage(parser, game.language.names().first());
     if (!chosen)
         return Refuse(QStringLiteral("unknown language ")
-            + QString::fromStdString(CommandLine::Quote(parser.value(language).toStdString()))
+            + QString::fromStdString(CommandLine::Quote(parser.value(game.language).toStdString()))
             + QStringLiteral(" (%1)").arg(TTranslations::Offered().join(QStringLiteral(", "))));
     options.language = *chosen;
-    const TTranslations translations(options.language, TTranslations::TQtTexts::Left);
-    Describe(parser);
-    if (parser.isSet(help))
-        return Print(parser.helpText(), "the help");
-    if (parser.isSet(version))
+    if (parser.isSet(game.help)) {
+        const TTranslations translations(options.language);
+        return Print(HelpText(), "the help");
+    }
+    if (parser.isSet(game.version))
         return Print(QStringLiteral("talvei %1\n").arg(QCoreApplication::applicationVersion()),
             "the version");
     if (!parser.positionalArguments().isEmpty())

@@ -672,14 +672,27 @@ Optionen:
 <context>
     <name>main</name>
     <message>
-        <source>Тальвеи: an attack-and-defence card game for one player against the computer.
-Keys: F5 new game, F2 discarded cards, Esc exit. The table tile Desk.bmp and the
-sound cues are read from the current folder. Qt&apos;s own options (-platform NAME,
--style NAME, ...) are taken too. More in talvei(6).</source>
+        <source>Показать эту справку и выйти.</source>
+        <translation>Diese Hilfe zeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Показать версию и выйти.</source>
+        <translation>Die Version zeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Играть на этот раз на языке LANGUAGE: %1. По умолчанию — язык рабочего стола, если он из них, а для любого другого — русский.</source>
+        <translation>Diesmal in der Sprache LANGUAGE spielen: %1. Vorgabe ist die Sprache des Desktops, wenn sie dazugehört, sonst Russisch.</translation>
+    </message>
+    <message>
+        <source>Тальвеи: карточная игра «нападение и защита» для одного человека против компьютера.
+Клавиши: F5 новая игра, F2 сброшенные карты, F3 прочитать стол, F4 подсказка,
+Esc выход. Фон стола Desk.bmp и звуки читаются из текущей папки. Принимаются
+и параметры самого Qt (-platform NAME, -style NAME, ...). Подробнее в talvei(6).</source>
         <translation>Talvei: ein Kartenspiel mit Angriff und Verteidigung für einen Spieler gegen den Computer.
-Tasten: F5 neues Spiel, F2 abgelegte Karten, Esc beenden. Das Tischbild Desk.bmp und die
-Klänge werden aus dem aktuellen Ordner gelesen. Qts eigene Optionen (-platform NAME,
--style NAME, ...) werden ebenfalls angenommen. Mehr in talvei(6).</translation>
+Tasten: F5 neues Spiel, F2 abgelegte Karten, F3 Tisch vorlesen, F4 Tipp, Esc beenden.
+Das Tischbild Desk.bmp und die Klänge werden aus dem aktuellen Ordner gelesen.
+Qts eigene Optionen (-platform NAME, -style NAME, ...) werden ebenfalls angenommen.
+Mehr in talvei(6).</translation>
     </message>
 </context>
 </TS>

@@ -672,14 +672,26 @@ Options:
 <context>
     <name>main</name>
     <message>
-        <source>Тальвеи: an attack-and-defence card game for one player against the computer.
-Keys: F5 new game, F2 discarded cards, Esc exit. The table tile Desk.bmp and the
-sound cues are read from the current folder. Qt&apos;s own options (-platform NAME,
--style NAME, ...) are taken too. More in talvei(6).</source>
+        <source>Показать эту справку и выйти.</source>
+        <translation>Show this help and exit.</translation>
+    </message>
+    <message>
+        <source>Показать версию и выйти.</source>
+        <translation>Show the version and exit.</translation>
+    </message>
+    <message>
+        <source>Играть на этот раз на языке LANGUAGE: %1. По умолчанию — язык рабочего стола, если он из них, а для любого другого — русский.</source>
+        <translation>Play in LANGUAGE for this run: %1. By default the desktop&apos;s language when it is one of these, and Russian for any other.</translation>
+    </message>
+    <message>
+        <source>Тальвеи: карточная игра «нападение и защита» для одного человека против компьютера.
+Клавиши: F5 новая игра, F2 сброшенные карты, F3 прочитать стол, F4 подсказка,
+Esc выход. Фон стола Desk.bmp и звуки читаются из текущей папки. Принимаются
+и параметры самого Qt (-platform NAME, -style NAME, ...). Подробнее в talvei(6).</source>
         <translation>Talvei: an attack-and-defence card game for one player against the computer.
-Keys: F5 new game, F2 discarded cards, Esc exit. The table tile Desk.bmp and the
-sound cues are read from the current folder. Qt&apos;s own options (-platform NAME,
--style NAME, ...) are taken too. More in talvei(6).</translation>
+Keys: F5 new game, F2 discarded cards, F3 read the table, F4 hint, Esc exit.
+The table tile Desk.bmp and the sound cues are read from the current folder.
+Qt&apos;s own options (-platform NAME, -style NAME, ...) are taken too. More in talvei(6).</translation>
     </message>
 </context>
 </TS>

@@ -674,14 +674,26 @@ animation on|off, opponent classic|strong|master, hint, state; порожній 
 <context>
     <name>main</name>
     <message>
-        <source>Тальвеи: an attack-and-defence card game for one player against the computer.
-Keys: F5 new game, F2 discarded cards, Esc exit. The table tile Desk.bmp and the
-sound cues are read from the current folder. Qt&apos;s own options (-platform NAME,
--style NAME, ...) are taken too. More in talvei(6).</source>
-        <translation>Тальвеї: карткова гра «напад і захист» для одного гравця проти комп’ютера.
-Клавіші: F5 нова гра, F2 скинуті карти, Esc вихід. Тло столу Desk.bmp і звуки
-читаються з поточної теки. Приймаються й власні параметри Qt (-platform NAME,
--style NAME, ...). Докладніше — у talvei(6).</translation>
+        <source>Показать эту справку и выйти.</source>
+        <translation>Показати цю довідку й вийти.</translation>
+    </message>
+    <message>
+        <source>Показать версию и выйти.</source>
+        <translation>Показати версію й вийти.</translation>
+    </message>
+    <message>
+        <source>Играть на этот раз на языке LANGUAGE: %1. По умолчанию — язык рабочего стола, если он из них, а для любого другого — русский.</source>
+        <translation>Цього разу грати мовою LANGUAGE: %1. Типово — мова робочого столу, якщо вона серед них, а для будь-якої іншої — російська.</translation>
+    </message>
+    <message>
+        <source>Тальвеи: карточная игра «нападение и защита» для одного человека против компьютера.
+Клавиши: F5 новая игра, F2 сброшенные карты, F3 прочитать стол, F4 подсказка,
+Esc выход. Фон стола Desk.bmp и звуки читаются из текущей папки. Принимаются
+и параметры самого Qt (-platform NAME, -style NAME, ...). Подробнее в talvei(6).</source>
+        <translation>Тальвеї: карткова гра «напад і захист» для однієї людини проти комп’ютера.
+Клавіші: F5 нова гра, F2 скинуті карти, F3 прочитати стіл, F4 підказка,
+Esc вихід. Тло столу Desk.bmp і звуки читаються з поточної теки. Приймаються
+й параметри самого Qt (-platform NAME, -style NAME, ...). Докладніше — у talvei(6).</translation>
     </message>
 </context>
 </TS>
