@@ -1,6 +1,7 @@
 #include "CardImg.h"
 
 #include "CardNames.h"
+#include "HintOutline.h"
 
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -32,8 +33,18 @@ void TCardImg::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     m_pictures->DrawFace(painter, QPoint(0, 0), m_cardNo);
+    if (m_hinted)
+        DrawHintOutline(painter, rect());
     if (hasFocus())
         DrawFocusFrame(painter);
+}
+
+void TCardImg::SetHinted(bool hinted)
+{
+    if (hinted == m_hinted)
+        return;
+    m_hinted = hinted;
+    update();
 }
 
 // Qt delivers the second press of a double-click as a double-click event, which a push button

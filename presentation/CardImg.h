@@ -25,6 +25,10 @@ public:
     // Takes the design's card size and outline at the present position (after a design change).
     void UpdateShape();
 
+    // The card the hint suggests wears a bright outline (HintOutline.h) until the hint is over.
+    void SetHinted(bool hinted);
+    bool IsHinted() const { return m_hinted; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -36,4 +40,5 @@ private:
 
     TCardNo m_cardNo;
     const TCardPictures* m_pictures;
+    bool m_hinted = false;
 };

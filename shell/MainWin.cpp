@@ -9,6 +9,8 @@
 #include "DiscardsWindow.h"
 #include "FontUnits.h"
 #include "GameTexts.h"
+#include "HintFrame.h"
+#include "LastBoutWindow.h"
 #include "RowLayout.h"
 #include "TableLayout.h"
 #include "TileFile.h"
@@ -68,6 +70,7 @@ void TMainFrm::FormCreate()
     LoadDesk();
 
     CreateCards();
+    m_hintFrame = new THintFrame(ui->ClientArea);
     SetUpAccessibility();
     // Tooltips of the table and the panel (and, below, the first frame's end).
     ui->ClientArea->installEventFilter(this);
@@ -143,6 +146,7 @@ void TMainFrm::ConnectMenu()
 {
     connect(ui->NewGameAction, &QAction::triggered, this, &TMainFrm::StartNewGame);
     connect(ui->DiscardsAction, &QAction::triggered, this, &TMainFrm::ShowDiscards);
+    connect(ui->LastBoutAction, &QAction::triggered, this, &TMainFrm::ShowLastBout);
     connect(ui->ExitAction, &QAction::triggered, this, &TMainFrm::ExitGame);
     connect(ui->SoundAction, &QAction::triggered, this, &TMainFrm::ToggleSound);
     connect(ui->AnimationAction, &QAction::triggered, this, &TMainFrm::ToggleAnimation);
@@ -288,6 +292,7 @@ void TMainFrm::CardClick(TCardImg* Sender)
     if (Sender->isHidden() || !State().PlayerHand.contains(Sender->CardNo()))
         return;
     const TSpokenCommand command(*this);
+    ClearHint();
     for (int n = 1; n <= kCardCount; ++n) {
         TCardImg* card = m_cards[size_t(n)];
         if (card == Sender) {
@@ -444,6 +449,7 @@ void TMainFrm::RefreshAfterDesignChange()
         m_cards[size_t(n)]->repaint();
     }
     RefreshTable();
+    UpdateLastBoutWindow();
 }
 
 // After a change of how the table looks, not of the game: the table drawn anew, the hand laid out
@@ -485,6 +491,34 @@ void TMainFrm::ShowDiscards()
 {
     FinishDesignLoad();
     TDiscardsWindow::ShowModalFor(State().Discards, m_cardPictures, this, [this] { ClickSound(); });
+}
+
+void TMainFrm::ShowLastBout()
+{
+    FinishDesignLoad();
+    if (!m_lastBoutWindow) {
+        m_lastBoutWindow = new TLastBoutWindow(m_cardPictures, this);
+        m_lastBoutWindow->ShowBout(m_bouts);
+        // Beside the table where the screen has room, so that neither hides the other.
+        const QRect outer = frameGeometry();
+        const QRect room = screen() ? screen()->availableGeometry() : QRect();
+        const QPoint beside = outer.topRight() + QPoint(8, 0);
+        if (room.contains(QRect(beside, m_lastBoutWindow->size())))
+            m_lastBoutWindow->move(beside);
+    } else {
+        m_lastBoutWindow->ShowBout(m_bouts);
+    }
+    if (!m_lastBoutWindow->isVisible())
+        ClickSound();
+    m_lastBoutWindow->show();
+    m_lastBoutWindow->raise();
+    m_lastBoutWindow->activateWindow();
+}
+
+void TMainFrm::UpdateLastBoutWindow()
+{
+    if (m_lastBoutWindow && m_lastBoutWindow->isVisible())
+        m_lastBoutWindow->ShowBout(m_bouts);
 }
 
 void TMainFrm::ShowAbout()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BoutRecord.h"
 #include "CardImg.h"
 #include "CardPictures.h"
 #include "ComputerThinking.h"
@@ -24,6 +25,8 @@
 
 class QAction;
 class TAnnouncer;
+class THintFrame;
+class TLastBoutWindow;
 namespace Ui {
 class TMainFrm;
 }
@@ -77,6 +80,11 @@ public:
     void ToggleAnimation();
     void ExitGame();
     void ShowDiscards();
+    // Opens the last-bout window beside the table, or brings it forward (the key F6).
+    void ShowLastBout();
+    // The last-bout window, or null before it is first opened.
+    TLastBoutWindow* LastBoutWindow() const { return m_lastBoutWindow; }
+    const TBoutRecord& Bouts() const { return m_bouts; }
     void ShowAbout();
     // The opponent from the computer's next decision on; the score is unaffected.
     void ChooseOpponent(TOpponent opponent);
@@ -84,8 +92,12 @@ public:
     // rules: what ChooseOpponent does, for any seat. Not owned; it must outlive its use.
     void SetOpponentSeat(ISeat* seat);
     // Lifts the card the strong computer would play in the player's place, or puts the focus on
-    // the action button when pressing it is best, and says so (the key F4). Plays nothing.
+    // the action button when pressing it is best, and says so (the key F4). Plays nothing. The card
+    // or the button is marked and the message panel shows the advice until the next move.
     void ShowHint();
+    // The card the hint marks now (0 for none), and whether it marks the action button.
+    TCardNo HintedCard() const { return m_hintedCard; }
+    bool ButtonHinted() const;
     // Whether a computer that thinks is deciding now, off the window's thread. Meanwhile the
     // window paints and answers, and the player's commands wait their turn (see
     // DeferWhileThinking).
@@ -152,6 +164,11 @@ private:
     bool DeferWhileThinking(std::function<void()> command);
     void RunDeferredCommands();
     TSearchSeat& HintSeat();
+    // The hint's marks (MainWinHint.cpp): the card (or, for 0, the action button) and the advice
+    // in the message panel; cleared by the next move, and the panel's own text put back.
+    void MarkHint(TCardNo card, const QString& advice);
+    void ClearHint();
+    void UpdateLastBoutWindow();
 
     void FormCreate();
     void FormShow();
@@ -195,6 +212,11 @@ private:
     bool m_colorDesk = true;
     bool m_randomDesign = false;
     TNarrator m_narrator;
+    TBoutRecord m_bouts;
+    TLastBoutWindow* m_lastBoutWindow = nullptr; // a child, made at its first opening
+    THintFrame* m_hintFrame = nullptr;
+    TCardNo m_hintedCard = 0;
+    bool m_panelShowsHint = false;
     TAnnouncer* m_announcer = nullptr;
     int m_commandDepth = 0;
     int m_design = 0; // the design loaded, 1..6

@@ -9,6 +9,9 @@
 
 void TMainFrm::Dealt(TCardNo trumpCard)
 {
+    ClearHint();
+    m_bouts.Dealt();
+    UpdateLastBoutWindow();
     m_narrator.Dealt(trumpCard);
     SetTrumpIcon(SuitOf(trumpCard));
     LayoutPlayerHand();
@@ -17,6 +20,8 @@ void TMainFrm::Dealt(TCardNo trumpCard)
 
 void TMainFrm::CardLaid(TSide side, TCardNo card, TLay how)
 {
+    ClearHint();
+    m_bouts.CardLaid(side, card, how);
     m_narrator.CardLaid(side, card, how);
     TRepaintingObserver::CardLaid(side, card, how);
 }
@@ -24,18 +29,25 @@ void TMainFrm::CardLaid(TSide side, TCardNo card, TLay how)
 // Nothing is repainted: the refill that follows shows the table empty.
 void TMainFrm::TableTaken(TSide side, TCardSet cards, TCardSet thrownIn)
 {
+    ClearHint();
+    m_bouts.TableTaken(side, thrownIn);
+    UpdateLastBoutWindow();
     m_narrator.TableTaken(side, cards, thrownIn);
     Publish();
 }
 
 void TMainFrm::BoutBeaten(TCardSet)
 {
+    ClearHint();
+    m_bouts.BoutBeaten();
+    UpdateLastBoutWindow();
     m_narrator.BoutBeaten();
     Publish();
 }
 
 void TMainFrm::StageChanged(TStage stage, bool buttonShown)
 {
+    ClearHint();
     ui->ActionButton->setProperty("Tag", int(stage));
     ui->MessagePanel->setText(GameTexts::panelText(stage));
     ui->ActionButton->setText(GameTexts::buttonCaption(stage));
@@ -55,6 +67,9 @@ void TMainFrm::ActionButtonShown()
 // picture is shown.
 void TMainFrm::GameEnded(const TGameEnd& end)
 {
+    ClearHint();
+    m_bouts.GameEnded();
+    UpdateLastBoutWindow();
     m_narrator.GameEnded(end);
     PaintBackground();
     ShowBanner(GameTexts::resultBanner(end.result));
@@ -91,6 +106,7 @@ void TMainFrm::RedrawTable()
 void TMainFrm::LayoutPlayerHand()
 {
     FinishDesignLoad();
+    ClearHint(); // a lifted card drops back into the row
     const TGameState& state = State();
     const int step = RowStep(state.PlayerCount, ui->ActionButton->x(), m_cardPictures.Width());
     int x = kRowLeft;

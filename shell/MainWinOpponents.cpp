@@ -104,5 +104,7 @@ void TMainFrm::ShowHint()
     } else if (ui->ActionButton->isVisible()) {
         ui->ActionButton->setFocus(Qt::OtherFocusReason);
     }
-    m_narrator.Hinted(GameTexts::hint(view.Decision(), Stage(), card));
+    const QString advice = GameTexts::hint(view.Decision(), Stage(), card);
+    MarkHint(card, advice);
+    m_narrator.Hinted(advice);
 }

@@ -493,6 +493,58 @@
         <source>Противник берёт: можно подкинуть карты того же достоинства; «Всё, нету...» — хватит</source>
         <translation>The computer takes: you may add cards of the same ranks; “No more...” when you are done</translation>
     </message>
+    <message>
+        <source>Последний ход</source>
+        <comment>the window with the last bout of the game</comment>
+        <translation>Last bout</translation>
+    </message>
+    <message>
+        <source>Вы пошли %1.</source>
+        <comment>a card in the instrumental</comment>
+        <translation>You led the %1.</translation>
+    </message>
+    <message>
+        <source>Противник пошёл %1.</source>
+        <comment>a card in the instrumental</comment>
+        <translation>The computer led the %1.</translation>
+    </message>
+    <message>
+        <source>Вы подкинули %1.</source>
+        <comment>a card in the accusative</comment>
+        <translation>You added the %1.</translation>
+    </message>
+    <message>
+        <source>Противник подкинул %1.</source>
+        <comment>a card in the accusative</comment>
+        <translation>The computer added the %1.</translation>
+    </message>
+    <message>
+        <source>Вы побили %1 %2.</source>
+        <comment>the card beaten in the accusative, then the card it was beaten with in the instrumental</comment>
+        <translation>You beat the %1 with the %2.</translation>
+    </message>
+    <message>
+        <source>Противник побил %1 %2.</source>
+        <comment>the card beaten in the accusative, then the card it was beaten with in the instrumental</comment>
+        <translation>The computer beat the %1 with the %2.</translation>
+    </message>
+    <message>
+        <source>В этой игре ещё ни один ход не закончен.</source>
+        <translation>No bout of this game has ended yet.</translation>
+    </message>
+    <message>
+        <source>Бито: карты ушли в сброс.</source>
+        <translation>Beaten off: the cards went to the discards.</translation>
+    </message>
+    <message>
+        <source>Вдогонку противник подкинул: %1.</source>
+        <comment>the cards thrown in</comment>
+        <translation>The computer threw in after them: %1.</translation>
+    </message>
+    <message>
+        <source>На этом игра закончилась.</source>
+        <translation>With that the game ended.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>
@@ -613,6 +665,10 @@
     <message>
         <source>Не найден рисунок фона - файл &quot;Desk.bmp&quot;</source>
         <translation>The table picture was not found - the file &quot;Desk.bmp&quot;</translation>
+    </message>
+    <message>
+        <source>Последний ход</source>
+        <translation>Last bout</translation>
     </message>
 </context>
 <context>

@@ -2,11 +2,13 @@
 // computer that thinks off the window's thread while the window paints and keeps the player's
 // commands in order, closing the window while it thinks, and the hint by key and by ear.
 #include "Announcer.h"
+#include "GameTexts.h"
 #include "MainWindowTestCase.h"
 #include "RowLayout.h"
 
 #include <QAction>
 #include <QActionGroup>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
@@ -188,6 +190,50 @@ private slots:
         QCOMPARE(window().Cards(5)->y(), kLiftedTop);
         QVERIFY(window().Cards(5)->hasFocus());
         QVERIFY(window().State() == before);
+    }
+
+    // The hint is seen as well as heard: the card, or the button when pressing is best, wears the
+    // hint's band and the panel shows the advice; the next move takes both away and puts the
+    // panel's own text back.
+    void hintIsSeen()
+    {
+        TALVEI_REQUIRE_DESIGNS();
+        window().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window()));
+        auto* panel = window().findChild<QLabel*>(QStringLiteral("MessagePanel"));
+
+        Position({ { 5, 30 }, { 1, 2 } }, TStage::PlayerAttacks);
+        const QImage plain = window().grab().toImage();
+        window().ShowHint();
+        const TCardNo card = window().HintedCard();
+        QVERIFY(card == 5 || card == 30);
+        QVERIFY(window().Cards(card)->IsHinted());
+        QVERIFY(!window().ButtonHinted());
+        QCOMPARE(panel->text(), News(window()));
+        QVERIFY(panel->text().startsWith(QStringLiteral("Подсказка: ходите ")));
+        const QImage hinted = window().grab().toImage();
+        QVERIFY(hinted != plain);
+        // The band, not only the lift: the card's corner is the band's amber.
+        const QPoint corner = window().Cards(card)->mapTo(&window(), QPoint(1, 20));
+        QCOMPARE(hinted.pixelColor(corner * hinted.devicePixelRatio()), QColor(0xFF, 0xB0, 0x00));
+
+        window().PlayCard(window().Cards(card));
+        QCOMPARE(window().HintedCard(), TCardNo(0));
+        QVERIFY(!window().Cards(card)->IsHinted());
+        QCOMPARE(panel->text(), GameTexts::panelText(window().Stage()));
+
+        // The ace of hearts cannot be beaten from a hand of a seven: take.
+        Position({ { 5 }, { 1, 2 }, { 36 } }, TStage::PlayerDefends);
+        const QImage undecided = window().grab().toImage();
+        window().ShowHint();
+        QCOMPARE(News(window()), QStringLiteral("Подсказка: нажмите «Беру»."));
+        QCOMPARE(window().HintedCard(), TCardNo(0));
+        QVERIFY(window().ButtonHinted());
+        QCOMPARE(panel->text(), QStringLiteral("Подсказка: нажмите «Беру»."));
+        QVERIFY(window().grab().toImage() != undecided);
+        window().PressActionButton();
+        QVERIFY(!window().ButtonHinted());
+        QCOMPARE(panel->text(), GameTexts::panelText(window().Stage()));
     }
 };
 
