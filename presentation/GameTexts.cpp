@@ -313,29 +313,29 @@ QString lastBoutTitle()
 
 namespace {
 
-QString BoutCardLine(const TBoutCard& laid)
-{
-    const bool mine = laid.side == TSide::Player;
-    if (laid.how == TLay::Lead)
-        return (mine ? TTexts::tr("Вы пошли %1.", "a card in the instrumental")
-                     : TTexts::tr("Противник пошёл %1.", "a card in the instrumental"))
-            .arg(CardNameInstrumental(laid.card));
-    return (mine ? TTexts::tr("Вы подкинули %1.", "a card in the accusative")
-                 : TTexts::tr("Противник подкинул %1.", "a card in the accusative"))
-        .arg(CardNameAccusative(laid.card));
-}
+    QString BoutCardLine(const TBoutCard& laid)
+    {
+        const bool mine = laid.side == TSide::Player;
+        if (laid.how == TLay::Lead)
+            return (mine ? TTexts::tr("Вы пошли %1.", "a card in the instrumental")
+                         : TTexts::tr("Противник пошёл %1.", "a card in the instrumental"))
+                .arg(CardNameInstrumental(laid.card));
+        return (mine ? TTexts::tr("Вы подкинули %1.", "a card in the accusative")
+                     : TTexts::tr("Противник подкинул %1.", "a card in the accusative"))
+            .arg(CardNameAccusative(laid.card));
+    }
 
-QString BoutAnswerLine(const TBoutPair& pair)
-{
-    return (pair.defender == TSide::Player
-            ? TTexts::tr("Вы побили %1 %2.",
-                  "the card beaten in the accusative, then the card it was beaten with in the "
-                  "instrumental")
-            : TTexts::tr("Противник побил %1 %2.",
-                  "the card beaten in the accusative, then the card it was beaten with in the "
-                  "instrumental"))
-        .arg(CardNameAccusative(pair.attack.card), CardNameInstrumental(pair.beatenBy));
-}
+    QString BoutAnswerLine(const TBoutPair& pair)
+    {
+        return (pair.defender == TSide::Player
+                ? TTexts::tr("Вы побили %1 %2.",
+                    "the card beaten in the accusative, then the card it was beaten with in the "
+                    "instrumental")
+                : TTexts::tr("Противник побил %1 %2.",
+                    "the card beaten in the accusative, then the card it was beaten with in the "
+                    "instrumental"))
+            .arg(CardNameAccusative(pair.attack.card), CardNameInstrumental(pair.beatenBy));
+    }
 
 } // namespace
 

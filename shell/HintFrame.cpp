@@ -13,11 +13,12 @@ THintFrame::THintFrame(QWidget* parent)
 
 void THintFrame::Surround(QRect target)
 {
-    const QRect area = target.adjusted(-kHintBand - 1, -kHintBand - 1, kHintBand + 1, kHintBand + 1);
+    const QRect area
+        = target.adjusted(-kHintBand - 1, -kHintBand - 1, kHintBand + 1, kHintBand + 1);
     setGeometry(area);
     const QRect local(QPoint(0, 0), area.size());
-    setMask(QRegion(local).subtracted(QRegion(local.adjusted(kHintBand + 1, kHintBand + 1,
-        -kHintBand - 1, -kHintBand - 1))));
+    setMask(QRegion(local).subtracted(
+        QRegion(local.adjusted(kHintBand + 1, kHintBand + 1, -kHintBand - 1, -kHintBand - 1))));
     raise();
     show();
 }

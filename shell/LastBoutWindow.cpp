@@ -23,8 +23,8 @@ const QColor kGreen(0, 128, 0);
 } // namespace
 
 TLastBoutWindow::TLastBoutWindow(const TCardPictures& cards, QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-            | Qt::WindowCloseButtonHint)
+    : QDialog(parent,
+        Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , m_cards(&cards)
     , m_text(new QLabel(this))
 {

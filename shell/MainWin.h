@@ -65,6 +65,14 @@ public:
     // The device pixel ratio the pictures, the cards and the cursors are made for: the window's
     // own, taken again whenever the window comes to a screen with another one.
     qreal PictureRatio() const { return m_ratio; }
+    // The window's scale: 1 (100 %, at start), 1.25, 1.5 or 2. Everything in the window but the
+    // menu is that many times its size; the table is still drawn in its own logical pixels, for
+    // a ratio of the screen's times the scale, so that the artwork stays sharp.
+    qreal Scale() const { return m_scale; }
+    // A length, a point or a rectangle of the table at 100 % as the window shows it now: edges
+    // rounded to whole pixels, so that parts that touch at 100 % touch at every scale.
+    int Scaled(int length) const { return qRound(length * m_scale); }
+    QRect Scaled(QRect rect) const;
 
     // --- Commands of the menu, the buttons and the panel.
     void StartNewGame();
@@ -78,6 +86,11 @@ public:
     void ToggleCloth();
     void ToggleSound();
     void ToggleAnimation();
+    // A scale item (its Tag is the percentage), and the steps through the items (Ctrl+Plus,
+    // Ctrl+Minus and Ctrl+0).
+    void SetScale(qreal scale);
+    void ZoomIn();
+    void ZoomOut();
     void ExitGame();
     void ShowDiscards();
     // Opens the last-bout window beside the table, or brings it forward (the key F6).
@@ -173,6 +186,15 @@ private:
     void FormCreate();
     void FormShow();
     void UpdateRatio();
+    // The ratio the pictures are made for: the screen's times the scale.
+    qreal DrawingRatio() const { return m_ratio * m_scale; }
+    // The outer size the table picture is measured against: the window's, in the table's own
+    // pixels.
+    QSize PictureOuter() const;
+    void KeepOnScreen();
+    // A card of the hand lifted or lowered in place, and whether it is lifted.
+    void LiftCard(TCardImg* card, bool lifted);
+    bool IsLifted(const TCardImg* card) const;
     void PlaceTitleBanner();
     void ConnectMenu();
     void InstallCursors();
@@ -221,6 +243,13 @@ private:
     int m_commandDepth = 0;
     int m_design = 0; // the design loaded, 1..6
     qreal m_ratio = 1;
+    qreal m_scale = 1;
+    // The parts the scale resizes, as the form lays them out at 100 %.
+    QRect m_buttonBase;
+    QRect m_panelBase;
+    QSize m_clientBase;
+    int m_buttonFontBase = 0;
+    int m_panelFontBase = 0;
     // The title banner is on the table until the first redraw; it is placed again once the window
     // knows its frame, with the outer size the end-of-game banners are placed with.
     bool m_titleOnTable = false;

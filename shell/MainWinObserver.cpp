@@ -95,7 +95,7 @@ void TMainFrm::RedrawTable()
 {
     FinishDesignLoad();
     m_titleOnTable = false;
-    m_picture.RedrawTable(State(), m_cardPictures, m_colorDesk, OuterSize());
+    m_picture.RedrawTable(State(), m_cardPictures, m_colorDesk, PictureOuter());
     FormPaint();
     m_narrator.TableRedrawn(State(), TableRows());
     Publish();
@@ -108,13 +108,13 @@ void TMainFrm::LayoutPlayerHand()
     FinishDesignLoad();
     ClearHint(); // a lifted card drops back into the row
     const TGameState& state = State();
-    const int step = RowStep(state.PlayerCount, ui->ActionButton->x(), m_cardPictures.Width());
+    const int step = RowStep(state.PlayerCount, m_buttonBase.x(), m_cardPictures.Width());
     int x = kRowLeft;
     for (int n = 1; n <= kCardCount; ++n) {
         TCardImg* card = m_cards[size_t(n)];
         const bool inHand = state.PlayerHand.contains(n);
         if (inHand) {
-            card->move(x, kHandTop);
+            card->move(Scaled(x), Scaled(kHandTop));
             x += step;
         }
         if (!inHand && card->hasFocus())
@@ -142,13 +142,13 @@ std::vector<TTableCard> TMainFrm::TableRows() const
 void TMainFrm::PaintBackground()
 {
     m_titleOnTable = false;
-    m_picture.PaintBackground(m_colorDesk, OuterSize());
+    m_picture.PaintBackground(m_colorDesk, PictureOuter());
     m_narrator.PictureCleared();
 }
 
 void TMainFrm::ShowBanner(const QString& text)
 {
-    m_picture.ShowBanner(text, OuterSize());
+    m_picture.ShowBanner(text, PictureOuter());
     m_narrator.BannerShown(text);
     Publish();
 }
@@ -156,7 +156,7 @@ void TMainFrm::ShowBanner(const QString& text)
 void TMainFrm::RevealComputerCards()
 {
     FinishDesignLoad();
-    m_picture.RevealComputerCards(State(), m_cardPictures, OuterSize());
+    m_picture.RevealComputerCards(State(), m_cardPictures, PictureOuter());
     m_narrator.ComputerCardsShown(State().ComputerHand);
     Publish();
 }

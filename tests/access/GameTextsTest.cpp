@@ -298,8 +298,9 @@ private slots:
         record.CardLaid(TSide::Player, 32, TLay::Add);
         record.TableTaken(TSide::Computer, {});
         QCOMPARE(GameTexts::lastBout(record),
-            (QStringList { "Вы пошли королём треф.", "Противник побил короля треф шестёркой червей.",
-                "Вы подкинули короля червей.", "Противник забрал 3 карты." }));
+            (QStringList { "Вы пошли королём треф.",
+                "Противник побил короля треф шестёркой червей.", "Вы подкинули короля червей.",
+                "Противник забрал 3 карты." }));
 
         TCardSet thrownIn;
         thrownIn.add(2);
