@@ -4,8 +4,8 @@
 // discarded-cards window. The hashes were taken from the drawing that scaled the fine sheet for
 // every card in every frame, so the pictures prepared once per design and ratio are held to give
 // exactly its pixels.
-#include "DiscardsWindow.h"
 #include "MainWindowTestCase.h"
+#include "DiscardsWindow.h"
 
 #include <QAction>
 #include <QActionGroup>

@@ -3,8 +3,8 @@
 // finer pictures, not the 1x ones enlarged, with smooth corners, while the card buttons' corners
 // still pass clicks to the table as at 1x.
 #include "DeckImages.h"
-#include "DiscardsWindow.h"
 #include "MainWindowTestCase.h"
+#include "DiscardsWindow.h"
 
 #include "Position.h"
 

@@ -289,8 +289,7 @@ private slots:
         Item(window(), "SoundAction")->trigger();
         QCOMPARE(window().Game().SoundOn, 0);
         QVERIFY(!Item(window(), "SoundAction")->isChecked());
-        QTest::mouseDClick(
-            window().findChild<TPanel*>(QStringLiteral("MessagePanel")), Qt::LeftButton);
+        QTest::mouseDClick(window().findChild<TPanel*>(QStringLiteral("MessagePanel")), Qt::LeftButton);
         QCOMPARE(fixture().cues.cues, QStringList { QStringLiteral("Snd03.wav") });
         QCOMPARE(window().CardPictures().Height(), 100);
 
