@@ -23,8 +23,10 @@ const QColor kGreen(0, 128, 0);
 } // namespace
 
 TLastBoutWindow::TLastBoutWindow(const TCardPictures& cards, QWidget* parent)
+    // A dialog, not a tool window: the main window's shortcuts also work in a tool window of it,
+    // and its Esc would end the game instead of closing this.
     : QDialog(parent,
-        Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , m_cards(&cards)
     , m_text(new QLabel(this))
 {
@@ -99,6 +101,21 @@ void TLastBoutWindow::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), kGreen);
     for (const TPlaced& placed : m_placed)
         m_cards->DrawFace(painter, placed.at, placed.card);
+}
+
+// Esc and F6 are the main window's shortcuts too (the end of the game, and this window): here
+// they are this window's keys.
+bool TLastBoutWindow::event(QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Escape || key->key() == Qt::Key_F6)
+            && key->modifiers() == Qt::NoModifier) {
+            event->accept();
+            return true;
+        }
+    }
+    return QDialog::event(event);
 }
 
 // F6 opened the window and closes it again; Esc closes it as it closes any dialog.

@@ -31,6 +31,7 @@ public:
     QRect CardPlace(TCardNo card) const;
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 

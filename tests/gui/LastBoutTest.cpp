@@ -4,7 +4,6 @@
 #include "MainWindowTestCase.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QPainter>
 #include <QTest>
 
@@ -52,11 +51,12 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(bout));
         QTest::keyClick(bout, Qt::Key_Escape);
         QVERIFY(!bout->isVisible());
+        QVERIFY(window().isVisible()); // Esc closed this window, not the game
         item->trigger();
         QVERIFY(bout->isVisible());
         QCOMPARE(window().LastBoutWindow(), bout); // the same window, opened again
         QVERIFY(QTest::qWaitForWindowActive(bout));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+        QTest::keyClick(bout, Qt::Key_F6);
         QVERIFY(!bout->isVisible());
     }
 

@@ -142,17 +142,23 @@ private slots:
         drawing.SetDeskBitmap(TMainWindowFixture::Tile());
         drawing.RedrawTable(
             window().State(), window().CardPictures(), true, window().OuterSize() / scale);
+        // Above the hand and the button, which lie over the picture.
+        const int above = int(kLiftedTop * ratio);
         QImage shown = Part(window(), "ClientArea")->grab().toImage();
-        shown = shown.copy(0, 0, drawing.TableBitmap().width(), drawing.TableBitmap().height())
+        shown = shown.copy(0, 0, drawing.TableBitmap().width(), above)
                     .convertToFormat(QImage::Format_RGB32);
-        QImage expected = drawing.TableBitmap().convertToFormat(QImage::Format_RGB32);
+        QImage expected = drawing.TableBitmap()
+                              .copy(0, 0, drawing.TableBitmap().width(), above)
+                              .convertToFormat(QImage::Format_RGB32);
         expected.setDevicePixelRatio(shown.devicePixelRatio());
         QCOMPARE(shown, expected);
 
         // The middle of a card button, away from the corners, is the fine face as stored.
         TCardImg* card = window().Cards(9);
-        const QImage button = card->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const QImage face = window().CardPictures().Face(9).convertToFormat(QImage::Format_RGB32);
+        QImage button = card->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QImage face = window().CardPictures().Face(9).convertToFormat(QImage::Format_RGB32);
+        button.setDevicePixelRatio(1);
+        face.setDevicePixelRatio(1);
         const qreal fine = window().CardPictures().Scale();
         const QRect middle(20, 20, int(face.width() - 40), int(face.height() - 40));
         if (fine == ratio)

@@ -5,6 +5,7 @@
 #include "DiscardsWindow.h"
 #include "FontUnits.h"
 #include "GameTexts.h"
+#include "LastBoutWindow.h"
 #include "MainWindowFixture.h"
 #include "TablePicture.h"
 #include "Translations.h"
@@ -39,6 +40,14 @@ std::optional<QStringList> EveryText()
     TAboutBox about(
         window.BackBitmap(), [](const QUrl&) { return true; }, &window);
     texts.TakeWindow(about, QStringLiteral("about"));
+    TLastBoutWindow lastBout(window.CardPictures(), &window);
+    lastBout.ShowBout(window.Bouts());
+    texts.TakeWindow(lastBout, QStringLiteral("last bout"));
+    lastBout.ShowBout(TBoutRecord());
+    texts.TakeWindow(lastBout, QStringLiteral("no last bout"));
+    // The hint's advice in the message panel.
+    window.ShowHint();
+    texts.TakeWindow(window, QStringLiteral("hint"));
     return texts.texts;
 }
 
@@ -71,7 +80,8 @@ private slots:
         const QString all = texts.join(u'\n');
         for (const char* expected : { "ActionButton text: Start", "MessagePanel text: Your move...",
                  "The computer leads: ", "Score - ", "discards title: Discarded cards",
-                 "game 3 move", "table tip: Trumps: ", "The table picture was not found" })
+                 "game 3 move", "table tip: Trumps: ", "The table picture was not found",
+                 "last bout title: Last bout", "hint MessagePanel text: Hint: " })
             QVERIFY2(all.contains(QLatin1String(expected)), expected);
     }
 
