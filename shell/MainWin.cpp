@@ -76,7 +76,6 @@ void TMainFrm::FormCreate()
     LoadDesk();
 
     CreateCards();
-    m_hintFrame = new THintFrame(ui->ClientArea);
     SetUpAccessibility();
     // Tooltips of the table and the panel (and, below, the first frame's end).
     ui->ClientArea->installEventFilter(this);

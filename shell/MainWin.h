@@ -178,7 +178,7 @@ private:
     void RunDeferredCommands();
     TSearchSeat& HintSeat();
     // The hint's marks (MainWinHint.cpp): the card (or, for 0, the action button) and the advice
-    // in the message panel; cleared by the next move, and the panel's own text put back.
+    // shown in the message panel; cleared by the next move, when the panel's own text shows again.
     void MarkHint(TCardNo card, const QString& advice);
     void ClearHint();
     void UpdateLastBoutWindow();
@@ -236,9 +236,8 @@ private:
     TNarrator m_narrator;
     TBoutRecord m_bouts;
     TLastBoutWindow* m_lastBoutWindow = nullptr; // a child, made at its first opening
-    THintFrame* m_hintFrame = nullptr;
+    THintFrame* m_hintFrame = nullptr; // made at the first hint that marks the button
     TCardNo m_hintedCard = 0;
-    bool m_panelShowsHint = false;
     TAnnouncer* m_announcer = nullptr;
     int m_commandDepth = 0;
     int m_design = 0; // the design loaded, 1..6

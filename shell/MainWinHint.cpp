@@ -1,8 +1,7 @@
 // The hint as a sighted player sees it: the suggested card, or the action button, wears the hint's
-// band, and the message panel shows the advice until the next move.
+// band, and the message panel shows the advice in place of its own text until the next move.
 #include "MainWin.h"
 
-#include "GameTexts.h"
 #include "HintFrame.h"
 #include "ui_MainFrm.h"
 
@@ -13,10 +12,11 @@ void TMainFrm::MarkHint(TCardNo card, const QString& advice)
         m_cards[size_t(card)]->SetHinted(true);
         m_hintedCard = card;
     } else if (ui->ActionButton->isVisible()) {
+        if (!m_hintFrame)
+            m_hintFrame = new THintFrame(ui->ClientArea);
         m_hintFrame->Surround(ui->ActionButton->geometry());
     }
-    ui->MessagePanel->setText(advice);
-    m_panelShowsHint = true;
+    ui->MessagePanel->ShowNotice(advice);
 }
 
 void TMainFrm::ClearHint()
@@ -26,12 +26,10 @@ void TMainFrm::ClearHint()
     m_hintedCard = 0;
     if (m_hintFrame)
         m_hintFrame->hide();
-    if (m_panelShowsHint)
-        ui->MessagePanel->setText(GameTexts::panelText(Stage()));
-    m_panelShowsHint = false;
+    ui->MessagePanel->ShowNotice({});
 }
 
 bool TMainFrm::ButtonHinted() const
 {
-    return m_hintFrame && m_hintFrame->isVisible();
+    return m_hintFrame && !m_hintFrame->isHidden();
 }

@@ -4,11 +4,11 @@
 #include "Announcer.h"
 #include "GameTexts.h"
 #include "MainWindowTestCase.h"
+#include "Panel.h"
 #include "RowLayout.h"
 
 #include <QAction>
 #include <QActionGroup>
-#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
@@ -193,24 +193,28 @@ private slots:
     }
 
     // The hint is seen as well as heard: the card, or the button when pressing is best, wears the
-    // hint's band and the panel shows the advice; the next move takes both away and puts the
-    // panel's own text back.
+    // hint's band and the panel shows the advice in place of its text; the next move takes both
+    // away and the panel's own text shows again.
     void hintIsSeen()
     {
         TALVEI_REQUIRE_DESIGNS();
         window().show();
         QVERIFY(QTest::qWaitForWindowExposed(&window()));
-        auto* panel = window().findChild<QLabel*>(QStringLiteral("MessagePanel"));
+        auto* panel = window().findChild<TPanel*>(QStringLiteral("MessagePanel"));
+        const auto shownPanel = [&] { return panel->grab().toImage(); };
 
         Position({ { 5, 30 }, { 1, 2 } }, TStage::PlayerAttacks);
         const QImage plain = window().grab().toImage();
+        const QImage plainPanel = shownPanel();
         window().ShowHint();
         const TCardNo card = window().HintedCard();
         QVERIFY(card == 5 || card == 30);
         QVERIFY(window().Cards(card)->IsHinted());
         QVERIFY(!window().ButtonHinted());
-        QCOMPARE(panel->text(), News(window()));
-        QVERIFY(panel->text().startsWith(QStringLiteral("Подсказка: ходите ")));
+        QCOMPARE(panel->Notice(), News(window()));
+        QVERIFY(panel->Notice().startsWith(QStringLiteral("Подсказка: ходите ")));
+        QCOMPARE(panel->text(), GameTexts::panelText(TStage::PlayerAttacks)); // kept underneath
+        QVERIFY(shownPanel() != plainPanel);
         const QImage hinted = window().grab().toImage();
         QVERIFY(hinted != plain);
         // The band, not only the lift: the card's corner is the band's amber.
@@ -220,6 +224,7 @@ private slots:
         window().PlayCard(window().Cards(card));
         QCOMPARE(window().HintedCard(), TCardNo(0));
         QVERIFY(!window().Cards(card)->IsHinted());
+        QVERIFY(panel->Notice().isEmpty());
         QCOMPARE(panel->text(), GameTexts::panelText(window().Stage()));
 
         // The ace of hearts cannot be beaten from a hand of a seven: take.
@@ -229,10 +234,15 @@ private slots:
         QCOMPARE(News(window()), QStringLiteral("Подсказка: нажмите «Беру»."));
         QCOMPARE(window().HintedCard(), TCardNo(0));
         QVERIFY(window().ButtonHinted());
-        QCOMPARE(panel->text(), QStringLiteral("Подсказка: нажмите «Беру»."));
-        QVERIFY(window().grab().toImage() != undecided);
+        QCOMPARE(panel->Notice(), QStringLiteral("Подсказка: нажмите «Беру»."));
+        const QImage pointed = window().grab().toImage();
+        QVERIFY(pointed != undecided);
+        // The band round the button, on the table left of it.
+        const QPoint left = ActionButton(window())->mapTo(&window(), QPoint(-3, 20));
+        QCOMPARE(pointed.pixelColor(left * pointed.devicePixelRatio()), QColor(0xFF, 0xB0, 0x00));
         window().PressActionButton();
         QVERIFY(!window().ButtonHinted());
+        QVERIFY(panel->Notice().isEmpty());
         QCOMPARE(panel->text(), GameTexts::panelText(window().Stage()));
     }
 };

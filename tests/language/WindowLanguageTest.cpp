@@ -7,6 +7,7 @@
 #include "GameTexts.h"
 #include "LastBoutWindow.h"
 #include "MainWindowFixture.h"
+#include "Panel.h"
 #include "TablePicture.h"
 #include "Translations.h"
 #include "WindowTexts.h"
@@ -47,7 +48,8 @@ std::optional<QStringList> EveryText()
     texts.TakeWindow(lastBout, QStringLiteral("no last bout"));
     // The hint's advice in the message panel.
     window.ShowHint();
-    texts.TakeWindow(window, QStringLiteral("hint"));
+    texts.texts << QStringLiteral("hint panel: ")
+            + window.findChild<TPanel*>(QStringLiteral("MessagePanel"))->Notice();
     return texts.texts;
 }
 
@@ -81,7 +83,7 @@ private slots:
         for (const char* expected : { "ActionButton text: Start", "MessagePanel text: Your move...",
                  "The computer leads: ", "Score - ", "discards title: Discarded cards",
                  "game 3 move", "table tip: Trumps: ", "The table picture was not found",
-                 "last bout title: Last bout", "hint MessagePanel text: Hint: " })
+                 "last bout title: Last bout", "hint panel: Hint: " })
             QVERIFY2(all.contains(QLatin1String(expected)), expected);
     }
 
