@@ -624,12 +624,17 @@ void TMainFrm::ShowLastBout()
     if (!m_lastBoutWindow) {
         m_lastBoutWindow = new TLastBoutWindow(m_cardPictures, this);
         m_lastBoutWindow->ShowBout(m_bouts);
-        // Beside the table where the screen has room, so that neither hides the other.
+        // Beside the table, right or left, where the screen has room, so that neither hides the
+        // other.
         const QRect outer = frameGeometry();
         const QRect room = screen() ? screen()->availableGeometry() : QRect();
-        const QPoint beside = outer.topRight() + QPoint(8, 0);
-        if (room.contains(QRect(beside, m_lastBoutWindow->size())))
-            m_lastBoutWindow->move(beside);
+        const QSize size = m_lastBoutWindow->size();
+        for (const QPoint beside :
+            { outer.topRight() + QPoint(8, 0), outer.topLeft() - QPoint(8 + size.width(), 0) })
+            if (room.contains(QRect(beside, size))) {
+                m_lastBoutWindow->move(beside);
+                break;
+            }
     } else {
         m_lastBoutWindow->ShowBout(m_bouts);
     }
