@@ -7,9 +7,11 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QToolTip>
 
 #include <cmath>
 
@@ -165,6 +167,29 @@ private slots:
             QCOMPARE(button.copy(middle), face.copy(middle));
         else
             QSKIP("the screen's ratio needs artwork finer than the program has");
+    }
+
+    // The tooltips find what lies under the pointer on the larger table: the deck, and no longer
+    // the deck where only the 100 % deck would be.
+    void tooltipsFollow()
+    {
+        TALVEI_REQUIRE_DESIGNS();
+        window().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window()));
+        Position({ { 5 }, { 1, 2 }, {}, { 36, 33, 34 } }, TStage::PlayerAttacks);
+        window().SetScale(2);
+        QWidget* table = Part(window(), "ClientArea");
+        const auto tipAt = [table](QPoint at) {
+            QToolTip::hideText();
+            QHelpEvent help(QEvent::ToolTip, at, table->mapToGlobal(at));
+            QCoreApplication::sendEvent(table, &help);
+            return QToolTip::isVisible() ? QToolTip::text() : QString();
+        };
+        // Where the deck lies at 100 %: bare table at 200 %.
+        QCOMPARE(tipAt(QPoint(550, 50)), QString());
+        // The deck's middle at 200 %, past the table's right edge at 100 %.
+        QVERIFY(tipAt(QPoint(2 * 550, 2 * 50)).startsWith(QStringLiteral("Козырь: ")));
+        QToolTip::hideText();
     }
 
     // Ctrl+Plus and Ctrl+Minus step through the scales and stop at the ends; Ctrl+0 goes back to
