@@ -10,6 +10,7 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QToolTip>
 
@@ -76,6 +77,23 @@ private slots:
         // The window stays fixed at its new size, the menu's height apart.
         QCOMPARE(window().minimumSize(), window().maximumSize());
         QCOMPARE(window().OuterSize() - outer, QSize(table->width() - 632, table->height() - 414));
+        // Grown from the middle of the screen, it is moved back onto it: wholly where it fits,
+        // else with its top-left corner in the screen's.
+        window().SetScale(1);
+        const QRect room = window().screen()->availableGeometry();
+        window().move(room.center());
+        QTRY_COMPARE(window().frameGeometry().topLeft(), room.center());
+        window().SetScale(scale);
+        const QRect frame = window().frameGeometry();
+        QVERIFY(room.contains(frame.topLeft()));
+        if (frame.width() <= room.width())
+            QVERIFY(frame.right() <= room.right());
+        else
+            QCOMPARE(frame.left(), room.left());
+        if (frame.height() <= room.height())
+            QVERIFY(frame.bottom() <= room.bottom());
+        else
+            QCOMPARE(frame.top(), room.top());
         const QAction* ticked
             = window().findChild<QActionGroup*>(QStringLiteral("ScaleGroup"))->checkedAction();
         QCOMPARE(ticked->property("Tag").toInt(), percent);
