@@ -293,6 +293,7 @@ void TMainFrm::SetScale(qreal scale)
     LayoutPlayerHand();
     FormPaint();
     KeepOnScreen();
+    UpdateLastBoutWindow(); // its cards come from the design read again
 }
 
 // Grown, the window may reach past the screen's edge: it is moved back, as far as its top-left
