@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QStyle>
 
+#include <algorithm>
+
 TPanel::TPanel(QWidget* parent)
     : QLabel(parent)
 { }
@@ -35,6 +37,13 @@ void TPanel::paintEvent(QPaintEvent* event)
     drawFrame(&painter);
     const int inset = margin();
     const QRect inside = contentsRect().adjusted(inset, inset, -inset, -inset);
+    // A notice wider than the panel (a long card name in some language) is set smaller to fit.
+    const int wide = QFontMetrics(font()).horizontalAdvance(m_notice);
+    if (wide > inside.width() && font().pixelSize() > 0) {
+        QFont smaller = font();
+        smaller.setPixelSize(std::max(1, font().pixelSize() * inside.width() / wide));
+        painter.setFont(smaller);
+    }
     style()->drawItemText(&painter, inside,
         int(QStyle::visualAlignment(layoutDirection(), alignment())), palette(), isEnabled(),
         m_notice, foregroundRole());
