@@ -5,6 +5,9 @@
 //   build/default/bench/frame_bench
 //   QT_SCALE_FACTOR=2 build/default/bench/frame_bench    the same at device pixel ratio 2
 //
+// Each benchmark runs at each of the window's scales, its percentage after the name
+// ("WholeFrame/150"): the table is drawn for the screen's ratio times the scale.
+//
 // Every frame is timed on its own; "median_us" is the median of the 1,000 frames of a run.
 // The position is a picture, not a game: twelve cards in play beside a full deck and two full
 // hands would be more than 36 cards, so the table repeats cards of the deck.
@@ -90,35 +93,66 @@ template <typename Frame> void TimeFrames(benchmark::State& state, Frame frame)
     state.counters["p90_us"] = us[us.size() * 9 / 10];
 }
 
+// The window at the benchmark's scale, its argument in per cent.
+TMainFrm& ScaledWindow(const benchmark::State& state)
+{
+    TMainFrm& window = *Window().window;
+    window.SetScale(state.range(0) / 100.0);
+    QApplication::processEvents();
+    return window;
+}
+
 // What a move costs the screen: RedrawTable paints the picture and repaints the window from it.
 void WholeFrame(benchmark::State& state)
 {
-    TMainFrm& window = *Window().window;
+    TMainFrm& window = ScaledWindow(state);
     TimeFrames(state, [&] { window.RedrawTable(); });
 }
-BENCHMARK(WholeFrame)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(WholeFrame)
+    ->Arg(100)
+    ->Arg(125)
+    ->Arg(150)
+    ->Arg(200)
+    ->Iterations(kFrames)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 // The two halves: the picture alone, and the copy to the window alone.
 void PictureOnly(benchmark::State& state)
 {
-    TMainFrm& window = *Window().window;
-    // At the window's own ratio (QT_SCALE_FACTOR=2 measures a screen of twice the density).
+    TMainFrm& window = ScaledWindow(state);
+    // At the window's own ratio times its scale (QT_SCALE_FACTOR=2 measures a screen of twice the
+    // density).
     window.BackBitmap(); // the design read in full
-    TTablePicture picture(
-        window.TableBitmap().deviceIndependentSize().toSize(), window.PictureRatio());
+    TTablePicture picture(window.TableBitmap().deviceIndependentSize().toSize(),
+        window.PictureRatio() * window.Scale());
     picture.SetDeskBitmap(QImage(QStringLiteral("Desk.bmp")));
-    TimeFrames(state, [&] {
-        picture.RedrawTable(window.State(), window.CardPictures(), true, window.OuterSize());
-    });
+    const QSize outer = window.OuterSize() / window.Scale();
+    TimeFrames(
+        state, [&] { picture.RedrawTable(window.State(), window.CardPictures(), true, outer); });
 }
-BENCHMARK(PictureOnly)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(PictureOnly)
+    ->Arg(100)
+    ->Arg(125)
+    ->Arg(150)
+    ->Arg(200)
+    ->Iterations(kFrames)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 void CopyOnly(benchmark::State& state)
 {
-    TMainFrm& window = *Window().window;
+    TMainFrm& window = ScaledWindow(state);
     TimeFrames(state, [&] { window.FormPaint(); });
 }
-BENCHMARK(CopyOnly)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(CopyOnly)
+    ->Arg(100)
+    ->Arg(125)
+    ->Arg(150)
+    ->Arg(200)
+    ->Iterations(kFrames)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -1,12 +1,14 @@
 #include "CardImg.h"
 
 #include "CardNames.h"
+#include "HintOutline.h"
 
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPolygon>
 #include <QToolTip>
+#include <QTransform>
 
 TCardImg::TCardImg(TCardNo cardNo, const TCardPictures& pictures, QWidget* parent)
     : QPushButton(parent)
@@ -22,8 +24,21 @@ TCardImg::TCardImg(TCardNo cardNo, const TCardPictures& pictures, QWidget* paren
 void TCardImg::UpdateShape()
 {
     // All 36 buttons share the design's one outline.
-    setGeometry(QRect(pos(), m_pictures->Size()));
-    setMask(m_pictures->Outline());
+    if (m_scale == 1) {
+        setGeometry(QRect(pos(), m_pictures->Size()));
+        setMask(m_pictures->Outline());
+        return;
+    }
+    const QSize size(qRound(m_pictures->Width() * m_scale), qRound(m_pictures->Height() * m_scale));
+    setGeometry(QRect(pos(), size));
+    setMask(QTransform::fromScale(m_scale, m_scale).map(m_pictures->Outline()));
+}
+
+void TCardImg::SetScale(qreal scale)
+{
+    m_scale = scale;
+    UpdateShape();
+    update();
 }
 
 // The face is the same whether the button is up, pressed or the default one; only the focus frame
@@ -31,9 +46,21 @@ void TCardImg::UpdateShape()
 void TCardImg::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    if (m_scale != 1)
+        painter.scale(m_scale, m_scale);
     m_pictures->DrawFace(painter, QPoint(0, 0), m_cardNo);
+    if (m_hinted)
+        DrawHintOutline(painter, QRect(QPoint(0, 0), m_pictures->Size()));
     if (hasFocus())
         DrawFocusFrame(painter);
+}
+
+void TCardImg::SetHinted(bool hinted)
+{
+    if (hinted == m_hinted)
+        return;
+    m_hinted = hinted;
+    update();
 }
 
 // Qt delivers the second press of a double-click as a double-click event, which a push button

@@ -24,6 +24,13 @@ public:
 
     // Takes the design's card size and outline at the present position (after a design change).
     void UpdateShape();
+    // The window's scale (1 for 100 %): the button is that many times the card's size and draws
+    // the card so; the design should be the one loaded for the screen's ratio times the scale.
+    void SetScale(qreal scale);
+
+    // The card the hint suggests wears a bright outline (HintOutline.h) until the hint is over.
+    void SetHinted(bool hinted);
+    bool IsHinted() const { return m_hinted; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -36,4 +43,6 @@ private:
 
     TCardNo m_cardNo;
     const TCardPictures* m_pictures;
+    bool m_hinted = false;
+    qreal m_scale = 1;
 };

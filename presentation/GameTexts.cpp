@@ -306,6 +306,72 @@ QString discards(TCardSet cards)
         .arg(cardCount(cards.count()), CardList(cards));
 }
 
+QString lastBoutTitle()
+{
+    return TTexts::tr("Последний ход", "the window with the last bout of the game");
+}
+
+namespace {
+
+    QString BoutCardLine(const TBoutCard& laid)
+    {
+        const bool mine = laid.side == TSide::Player;
+        if (laid.how == TLay::Lead)
+            return (mine ? TTexts::tr("Вы пошли %1.", "a card in the instrumental")
+                         : TTexts::tr("Противник пошёл %1.", "a card in the instrumental"))
+                .arg(CardNameInstrumental(laid.card));
+        return (mine ? TTexts::tr("Вы подкинули %1.", "a card in the accusative")
+                     : TTexts::tr("Противник подкинул %1.", "a card in the accusative"))
+            .arg(CardNameAccusative(laid.card));
+    }
+
+    QString BoutAnswerLine(const TBoutPair& pair)
+    {
+        return (pair.defender == TSide::Player
+                ? TTexts::tr("Вы побили %1 %2.",
+                    "the card beaten in the accusative, then the card it was beaten with in the "
+                    "instrumental")
+                : TTexts::tr("Противник побил %1 %2.",
+                    "the card beaten in the accusative, then the card it was beaten with in the "
+                    "instrumental"))
+            .arg(CardNameAccusative(pair.attack.card), CardNameInstrumental(pair.beatenBy));
+    }
+
+} // namespace
+
+QStringList lastBout(const TBoutRecord& record)
+{
+    if (!record.HasLast())
+        return { TTexts::tr("В этой игре ещё ни один ход не закончен.") };
+    const TBout& bout = record.Last();
+    QStringList lines;
+    for (const TBoutPair& pair : bout.Pairs()) {
+        lines << BoutCardLine(pair.attack);
+        if (pair.beatenBy != 0)
+            lines << BoutAnswerLine(pair);
+    }
+    const int taken = int(bout.cards.size()) + bout.thrownIn.count();
+    switch (bout.end) {
+    case TBoutEnd::Beaten:
+        lines << TTexts::tr("Бито: карты ушли в сброс.");
+        break;
+    case TBoutEnd::PlayerTook:
+        if (!bout.thrownIn.empty())
+            lines << TTexts::tr("Вдогонку противник подкинул: %1.", "the cards thrown in")
+                         .arg(CardList(bout.thrownIn));
+        lines << TTexts::tr("Вы забрали %1.", "a count of cards in the accusative")
+                     .arg(cardCountAccusative(taken));
+        break;
+    case TBoutEnd::ComputerTook:
+        lines << computerTookTable(taken);
+        break;
+    case TBoutEnd::GameOver:
+        lines << TTexts::tr("На этом игра закончилась.");
+        break;
+    }
+    return lines;
+}
+
 QString cardCount(int n)
 {
     return Counted(

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "BoutRecord.h"
 #include "GameObserver.h"
 #include "GameState.h"
 #include "SeatView.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -71,6 +73,12 @@ QString hint(TDecision decision, TStage stage, TCardNo card);
 
 // The discarded-cards window.
 QString discards(TCardSet cards);
+
+// The last-bout window: its title, and the bout told line by line, each card in the order laid
+// with who laid it (an answer with the card it beat), then how the bout ended. Before the first
+// bout of a game has ended, one line says so.
+QString lastBoutTitle();
+QStringList lastBout(const TBoutRecord& record);
 
 // Tooltips, shown where the pointer rests: the deck and the trump (also once the deck is gone),
 // the computer's hand, one card in play with the card it beat or was beaten by (`place` indexes

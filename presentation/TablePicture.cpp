@@ -68,12 +68,15 @@ void TTablePicture::MakeFineDesk()
     // Left at ratio 1: it is drawn in device pixels (DevicePixels.h).
 }
 
-void TTablePicture::SetRatio(qreal ratio, const TCardPictures& cards)
+void TTablePicture::SetRatio(qreal ratio, const TCardPictures& cards, QSize outer)
 {
     m_table = PictureOf(m_size, ratio);
     MakeFineDesk();
-    for (const TStep& step : m_steps)
+    for (TStep& step : m_steps) {
+        if (outer.isValid())
+            step.outer = outer;
         Draw(step, cards);
+    }
 }
 
 void TTablePicture::RedrawTable(

@@ -64,8 +64,9 @@ public:
     }
 
     // Makes the picture anew at another device pixel ratio: the same frame (table, banners,
-    // revealed cards) drawn again, with `cards` as the design loaded for that ratio.
-    void SetRatio(qreal ratio, const TCardPictures& cards);
+    // revealed cards) drawn again, with `cards` as the design loaded for that ratio. A valid
+    // `outer` replaces the outer size the frame was drawn with (the window's scale changed it).
+    void SetRatio(qreal ratio, const TCardPictures& cards, QSize outer = {});
 
 private:
     // What the present frame was drawn from, in order, so that it can be drawn again.

@@ -9,6 +9,8 @@
 #include "DiscardsWindow.h"
 #include "FontUnits.h"
 #include "GameTexts.h"
+#include "HintFrame.h"
+#include "LastBoutWindow.h"
 #include "RowLayout.h"
 #include "TableLayout.h"
 #include "TileFile.h"
@@ -24,6 +26,9 @@
 #include <QTimer>
 #include <QToolTip>
 #include <QWindow>
+
+#include <array>
+#include <cmath>
 
 TMainFrm::TMainFrm(TRandomStreams& random, ICuePlayer* cues, QWidget* parent)
     : QMainWindow(parent)
@@ -53,6 +58,9 @@ void TMainFrm::FormCreate()
     // F1 belongs to the "Игра" menu item, which runs nothing: the key is taken and does nothing.
     ui->GameMenu->menuAction()->setShortcut(QKeySequence(Qt::Key_F1));
     UseFontPixelSizes();
+    m_buttonBase = ui->ActionButton->geometry();
+    m_panelBase = ui->MessagePanel->geometry();
+    m_clientBase = ui->ClientArea->minimumSize();
     ConnectMenu();
 
     m_game.SoundOn = true;
@@ -78,7 +86,7 @@ void TMainFrm::FormCreate()
     PaintBackground(); // the table of a game not yet started: no card on it
     ShowBanner(GameTexts::titleBanner());
     m_titleOnTable = true;
-    m_titleOuter = OuterSize();
+    m_titleOuter = PictureOuter();
 }
 
 void TMainFrm::showEvent(QShowEvent* event)
@@ -112,9 +120,9 @@ void TMainFrm::moveEvent(QMoveEvent* event)
 // title higher and further left than the end-of-game banners.
 void TMainFrm::PlaceTitleBanner()
 {
-    if (!m_titleOnTable || OuterSize() == m_titleOuter)
+    if (!m_titleOnTable || PictureOuter() == m_titleOuter)
         return;
-    m_titleOuter = OuterSize();
+    m_titleOuter = PictureOuter();
     m_picture.RedrawTable(State(), m_cardPictures, m_colorDesk, m_titleOuter);
     m_picture.ShowBanner(GameTexts::titleBanner(), m_titleOuter);
     ui->ClientArea->update();
@@ -130,10 +138,10 @@ void TMainFrm::UpdateRatio()
     m_ratio = ratio;
     // A first design still waiting for the first frame is read at the new ratio when it comes.
     if (m_pendingDesign == 0)
-        if (std::optional<TCardPictures> pictures = LoadDeckImages(m_design, m_ratio))
+        if (std::optional<TCardPictures> pictures = LoadDeckImages(m_design, DrawingRatio()))
             m_cardPictures = std::move(*pictures);
     InstallCursors();
-    m_picture.SetRatio(m_ratio, m_cardPictures);
+    m_picture.SetRatio(DrawingRatio(), m_cardPictures);
     for (int n = 1; n <= kCardCount; ++n)
         m_cards[size_t(n)]->update();
     ui->ClientArea->update();
@@ -143,6 +151,7 @@ void TMainFrm::ConnectMenu()
 {
     connect(ui->NewGameAction, &QAction::triggered, this, &TMainFrm::StartNewGame);
     connect(ui->DiscardsAction, &QAction::triggered, this, &TMainFrm::ShowDiscards);
+    connect(ui->LastBoutAction, &QAction::triggered, this, &TMainFrm::ShowLastBout);
     connect(ui->ExitAction, &QAction::triggered, this, &TMainFrm::ExitGame);
     connect(ui->SoundAction, &QAction::triggered, this, &TMainFrm::ToggleSound);
     connect(ui->AnimationAction, &QAction::triggered, this, &TMainFrm::ToggleAnimation);
@@ -151,6 +160,15 @@ void TMainFrm::ConnectMenu()
         connect(item, &QAction::triggered, this, [this, item] { ChooseDesign(item); });
     connect(ui->RandomDesignAction, &QAction::triggered, this, &TMainFrm::ToggleRandomDesign);
     connect(ui->AboutAction, &QAction::triggered, this, &TMainFrm::ShowAbout);
+    for (QAction* item : ui->ScaleGroup->actions())
+        connect(item, &QAction::triggered, this,
+            [this, item] { SetScale(item->property("Tag").toInt() / 100.0); });
+    // Ctrl+= is where Ctrl+Plus is without Shift on many keyboards.
+    ui->ZoomInAction->setShortcuts(
+        { QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal) });
+    connect(ui->ZoomInAction, &QAction::triggered, this, &TMainFrm::ZoomIn);
+    connect(ui->ZoomOutAction, &QAction::triggered, this, &TMainFrm::ZoomOut);
+    connect(ui->ZoomResetAction, &QAction::triggered, this, [this] { SetScale(1); });
     connect(ui->HintAction, &QAction::triggered, this, &TMainFrm::ShowHint);
     for (QAction* item : ui->OpponentGroup->actions())
         connect(item, &QAction::triggered, this,
@@ -196,6 +214,116 @@ void TMainFrm::UseFontPixelSizes()
             font.setPixelSize(PointsToPixels(font.pointSize()));
         part->setFont(font);
     }
+    m_buttonFontBase = ui->ActionButton->font().pixelSize();
+    m_panelFontBase = ui->MessagePanel->font().pixelSize();
+}
+
+// --- The scale.
+
+QRect TMainFrm::Scaled(QRect rect) const
+{
+    const QPoint from(Scaled(rect.left()), Scaled(rect.top()));
+    const QPoint to(Scaled(rect.left() + rect.width()), Scaled(rect.top() + rect.height()));
+    return QRect(from, QSize(to.x() - from.x(), to.y() - from.y()));
+}
+
+QSize TMainFrm::PictureOuter() const
+{
+    const QSize outer = OuterSize();
+    if (m_scale == 1)
+        return outer;
+    return QSize(qRound(outer.width() / m_scale), qRound(outer.height() / m_scale));
+}
+
+namespace {
+const std::array<int, 4> kScales { 100, 125, 150, 200 };
+}
+
+void TMainFrm::ZoomIn()
+{
+    for (int percent : kScales)
+        if (percent > qRound(m_scale * 100)) {
+            SetScale(percent / 100.0);
+            return;
+        }
+}
+
+void TMainFrm::ZoomOut()
+{
+    for (auto it = kScales.rbegin(); it != kScales.rend(); ++it)
+        if (*it < qRound(m_scale * 100)) {
+            SetScale(*it / 100.0);
+            return;
+        }
+}
+
+// The game and the frame on the table stay as they are: the parts take their new places and
+// sizes, the design is read again for the new drawing ratio, the picture is made again for it
+// and the window, fixed at its new size, is kept on the screen.
+void TMainFrm::SetScale(qreal scale)
+{
+    for (QAction* item : ui->ScaleGroup->actions())
+        if (item->property("Tag").toInt() == qRound(scale * 100))
+            item->setChecked(true);
+    if (scale == m_scale || scale <= 0)
+        return;
+    m_scale = scale;
+    ui->ClientArea->SetScale(scale);
+    ui->ClientArea->setFixedSize(Scaled(m_clientBase.width()), Scaled(m_clientBase.height()));
+    ui->ActionButton->setGeometry(Scaled(m_buttonBase));
+    ui->MessagePanel->setGeometry(Scaled(m_panelBase));
+    for (const auto& [part, base] : { std::pair<QWidget*, int>(ui->ActionButton, m_buttonFontBase),
+             std::pair<QWidget*, int>(ui->MessagePanel, m_panelFontBase) }) {
+        QFont font = part->font();
+        if (base > 0)
+            font.setPixelSize(Scaled(base));
+        part->setFont(font);
+    }
+    // A first design still waiting for the first frame is read at the new ratio when it comes.
+    if (m_pendingDesign == 0)
+        if (std::optional<TCardPictures> pictures = LoadDeckImages(m_design, DrawingRatio()))
+            m_cardPictures = std::move(*pictures);
+    for (TCardImg* card : m_cards)
+        if (card)
+            card->SetScale(scale);
+    layout()->activate();
+    m_picture.SetRatio(DrawingRatio(), m_cardPictures, PictureOuter());
+    if (m_titleOnTable)
+        m_titleOuter = PictureOuter();
+    LayoutPlayerHand();
+    FormPaint();
+    KeepOnScreen();
+    UpdateLastBoutWindow(); // its cards come from the design read again
+}
+
+// Grown, the window may reach past the screen's edge: it is moved back, as far as its top-left
+// corner, which stays on the screen.
+void TMainFrm::KeepOnScreen()
+{
+    const QScreen* shownOn = screen();
+    if (!shownOn || !isVisible())
+        return;
+    const QRect room = shownOn->availableGeometry();
+    const QRect frame = frameGeometry();
+    QPoint to = frame.topLeft();
+    if (frame.right() > room.right())
+        to.rx() -= frame.right() - room.right();
+    if (frame.bottom() > room.bottom())
+        to.ry() -= frame.bottom() - room.bottom();
+    to.setX(std::max(to.x(), room.left()));
+    to.setY(std::max(to.y(), room.top()));
+    if (to != frame.topLeft())
+        move(to);
+}
+
+void TMainFrm::LiftCard(TCardImg* card, bool lifted)
+{
+    card->move(card->x(), Scaled(lifted ? kLiftedTop : kHandTop));
+}
+
+bool TMainFrm::IsLifted(const TCardImg* card) const
+{
+    return card->y() == Scaled(kLiftedTop);
 }
 
 // The background tile is read once, from the folder the program was started in. Without it the
@@ -288,17 +416,18 @@ void TMainFrm::CardClick(TCardImg* Sender)
     if (Sender->isHidden() || !State().PlayerHand.contains(Sender->CardNo()))
         return;
     const TSpokenCommand command(*this);
+    ClearHint();
     for (int n = 1; n <= kCardCount; ++n) {
         TCardImg* card = m_cards[size_t(n)];
         if (card == Sender) {
-            if (card->y() == kLiftedTop) {
+            if (IsLifted(card)) {
                 PlayCard(Sender);
                 return;
             }
-            card->move(card->x(), kLiftedTop);
+            LiftCard(card, true);
             m_narrator.Lifted(TCardNo(n));
         } else if (State().PlayerHand.contains(n)) {
-            card->move(card->x(), kHandTop);
+            LiftCard(card, false);
         }
     }
     DescribeHand();
@@ -340,7 +469,7 @@ void TMainFrm::ToggleRandomDesign()
 void TMainFrm::SelectDeck(int Design)
 {
     m_pendingDesign = 0; // a design chosen now replaces the first one if it is still unread
-    if (std::optional<TCardPictures> pictures = LoadDeckImages(Design, m_ratio))
+    if (std::optional<TCardPictures> pictures = LoadDeckImages(Design, DrawingRatio()))
         m_cardPictures = std::move(*pictures);
     m_design = Design;
     TickDesignItem(Design);
@@ -393,8 +522,10 @@ bool TMainFrm::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::ToolTip
         && (watched == ui->ClientArea || watched == ui->MessagePanel)) {
         const auto* help = static_cast<QHelpEvent*>(event);
+        const QPoint onTable(
+            int(std::floor(help->pos().x() / m_scale)), int(std::floor(help->pos().y() / m_scale)));
         const QString tip
-            = watched == ui->MessagePanel ? GameTexts::panelTip(Stage()) : TableTip(help->pos());
+            = watched == ui->MessagePanel ? GameTexts::panelTip(Stage()) : TableTip(onTable);
         if (tip.isEmpty())
             QToolTip::hideText();
         else
@@ -444,6 +575,7 @@ void TMainFrm::RefreshAfterDesignChange()
         m_cards[size_t(n)]->repaint();
     }
     RefreshTable();
+    UpdateLastBoutWindow();
 }
 
 // After a change of how the table looks, not of the game: the table drawn anew, the hand laid out
@@ -487,6 +619,39 @@ void TMainFrm::ShowDiscards()
     TDiscardsWindow::ShowModalFor(State().Discards, m_cardPictures, this, [this] { ClickSound(); });
 }
 
+void TMainFrm::ShowLastBout()
+{
+    FinishDesignLoad();
+    if (!m_lastBoutWindow) {
+        m_lastBoutWindow = new TLastBoutWindow(m_cardPictures, this);
+        m_lastBoutWindow->ShowBout(m_bouts);
+        // Beside the table, right or left, where the screen has room, so that neither hides the
+        // other.
+        const QRect outer = frameGeometry();
+        const QRect room = screen() ? screen()->availableGeometry() : QRect();
+        const QSize size = m_lastBoutWindow->size();
+        for (const QPoint beside :
+            { outer.topRight() + QPoint(8, 0), outer.topLeft() - QPoint(8 + size.width(), 0) })
+            if (room.contains(QRect(beside, size))) {
+                m_lastBoutWindow->move(beside);
+                break;
+            }
+    } else {
+        m_lastBoutWindow->ShowBout(m_bouts);
+    }
+    if (!m_lastBoutWindow->isVisible())
+        ClickSound();
+    m_lastBoutWindow->show();
+    m_lastBoutWindow->raise();
+    m_lastBoutWindow->activateWindow();
+}
+
+void TMainFrm::UpdateLastBoutWindow()
+{
+    if (m_lastBoutWindow && m_lastBoutWindow->isVisible())
+        m_lastBoutWindow->ShowBout(m_bouts);
+}
+
 void TMainFrm::ShowAbout()
 {
     FinishDesignLoad();
@@ -504,5 +669,6 @@ void TMainFrm::FormPaint()
 {
     // repaint(), not update(): each picture must be on the screen before the game goes on, or
     // the card-by-card refill would show only its last frame.
-    ui->ClientArea->repaint(m_picture.TableBitmap().rect());
+    ui->ClientArea->repaint(m_scale == 1 ? m_picture.TableBitmap().rect()
+                                         : Scaled(QRect(QPoint(0, 0), m_picture.LogicalSize())));
 }

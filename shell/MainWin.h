@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BoutRecord.h"
 #include "CardImg.h"
 #include "CardPictures.h"
 #include "ComputerThinking.h"
@@ -24,6 +25,8 @@
 
 class QAction;
 class TAnnouncer;
+class THintFrame;
+class TLastBoutWindow;
 namespace Ui {
 class TMainFrm;
 }
@@ -62,6 +65,14 @@ public:
     // The device pixel ratio the pictures, the cards and the cursors are made for: the window's
     // own, taken again whenever the window comes to a screen with another one.
     qreal PictureRatio() const { return m_ratio; }
+    // The window's scale: 1 (100 %, at start), 1.25, 1.5 or 2. Everything in the window but the
+    // menu is that many times its size; the table is still drawn in its own logical pixels, for
+    // a ratio of the screen's times the scale, so that the artwork stays sharp.
+    qreal Scale() const { return m_scale; }
+    // A length, a point or a rectangle of the table at 100 % as the window shows it now: edges
+    // rounded to whole pixels, so that parts that touch at 100 % touch at every scale.
+    int Scaled(int length) const { return qRound(length * m_scale); }
+    QRect Scaled(QRect rect) const;
 
     // --- Commands of the menu, the buttons and the panel.
     void StartNewGame();
@@ -75,8 +86,18 @@ public:
     void ToggleCloth();
     void ToggleSound();
     void ToggleAnimation();
+    // A scale item (its Tag is the percentage), and the steps through the items (Ctrl+Plus,
+    // Ctrl+Minus and Ctrl+0).
+    void SetScale(qreal scale);
+    void ZoomIn();
+    void ZoomOut();
     void ExitGame();
     void ShowDiscards();
+    // Opens the last-bout window beside the table, or brings it forward (the key F6).
+    void ShowLastBout();
+    // The last-bout window, or null before it is first opened.
+    TLastBoutWindow* LastBoutWindow() const { return m_lastBoutWindow; }
+    const TBoutRecord& Bouts() const { return m_bouts; }
     void ShowAbout();
     // The opponent from the computer's next decision on; the score is unaffected.
     void ChooseOpponent(TOpponent opponent);
@@ -84,8 +105,12 @@ public:
     // rules: what ChooseOpponent does, for any seat. Not owned; it must outlive its use.
     void SetOpponentSeat(ISeat* seat);
     // Lifts the card the strong computer would play in the player's place, or puts the focus on
-    // the action button when pressing it is best, and says so (the key F4). Plays nothing.
+    // the action button when pressing it is best, and says so (the key F4). Plays nothing. The card
+    // or the button is marked and the message panel shows the advice until the next move.
     void ShowHint();
+    // The card the hint marks now (0 for none), and whether it marks the action button.
+    TCardNo HintedCard() const { return m_hintedCard; }
+    bool ButtonHinted() const;
     // Whether a computer that thinks is deciding now, off the window's thread. Meanwhile the
     // window paints and answers, and the player's commands wait their turn (see
     // DeferWhileThinking).
@@ -152,10 +177,24 @@ private:
     bool DeferWhileThinking(std::function<void()> command);
     void RunDeferredCommands();
     TSearchSeat& HintSeat();
+    // The hint's marks (MainWinHint.cpp): the card (or, for 0, the action button) and the advice
+    // shown in the message panel; cleared by the next move, when the panel's own text shows again.
+    void MarkHint(TCardNo card, const QString& advice);
+    void ClearHint();
+    void UpdateLastBoutWindow();
 
     void FormCreate();
     void FormShow();
     void UpdateRatio();
+    // The ratio the pictures are made for: the screen's times the scale.
+    qreal DrawingRatio() const { return m_ratio * m_scale; }
+    // The outer size the table picture is measured against: the window's, in the table's own
+    // pixels.
+    QSize PictureOuter() const;
+    void KeepOnScreen();
+    // A card of the hand lifted or lowered in place, and whether it is lifted.
+    void LiftCard(TCardImg* card, bool lifted);
+    bool IsLifted(const TCardImg* card) const;
     void PlaceTitleBanner();
     void ConnectMenu();
     void InstallCursors();
@@ -195,10 +234,21 @@ private:
     bool m_colorDesk = true;
     bool m_randomDesign = false;
     TNarrator m_narrator;
+    TBoutRecord m_bouts;
+    TLastBoutWindow* m_lastBoutWindow = nullptr; // a child, made at its first opening
+    THintFrame* m_hintFrame = nullptr; // made at the first hint that marks the button
+    TCardNo m_hintedCard = 0;
     TAnnouncer* m_announcer = nullptr;
     int m_commandDepth = 0;
     int m_design = 0; // the design loaded, 1..6
     qreal m_ratio = 1;
+    qreal m_scale = 1;
+    // The parts the scale resizes, as the form lays them out at 100 %.
+    QRect m_buttonBase;
+    QRect m_panelBase;
+    QSize m_clientBase;
+    int m_buttonFontBase = 0;
+    int m_panelFontBase = 0;
     // The title banner is on the table until the first redraw; it is placed again once the window
     // knows its frame, with the outer size the end-of-game banners are placed with.
     bool m_titleOnTable = false;

@@ -102,7 +102,7 @@ void TMainFrm::DescribeHand()
 {
     for (int n = 1; n <= kCardCount; ++n) {
         TCardImg* card = m_cards[size_t(n)];
-        const bool lifted = !card->isHidden() && card->y() == kLiftedTop;
+        const bool lifted = !card->isHidden() && IsLifted(card);
         const QString description = lifted ? GameTexts::lifted(TCardNo(n)) : QString();
         if (card->accessibleDescription() != description)
             card->setAccessibleDescription(description);

@@ -9,6 +9,9 @@
 
 void TMainFrm::Dealt(TCardNo trumpCard)
 {
+    ClearHint();
+    m_bouts.Dealt();
+    UpdateLastBoutWindow();
     m_narrator.Dealt(trumpCard);
     SetTrumpIcon(SuitOf(trumpCard));
     LayoutPlayerHand();
@@ -17,6 +20,8 @@ void TMainFrm::Dealt(TCardNo trumpCard)
 
 void TMainFrm::CardLaid(TSide side, TCardNo card, TLay how)
 {
+    ClearHint();
+    m_bouts.CardLaid(side, card, how);
     m_narrator.CardLaid(side, card, how);
     TRepaintingObserver::CardLaid(side, card, how);
 }
@@ -24,18 +29,25 @@ void TMainFrm::CardLaid(TSide side, TCardNo card, TLay how)
 // Nothing is repainted: the refill that follows shows the table empty.
 void TMainFrm::TableTaken(TSide side, TCardSet cards, TCardSet thrownIn)
 {
+    ClearHint();
+    m_bouts.TableTaken(side, thrownIn);
+    UpdateLastBoutWindow();
     m_narrator.TableTaken(side, cards, thrownIn);
     Publish();
 }
 
 void TMainFrm::BoutBeaten(TCardSet)
 {
+    ClearHint();
+    m_bouts.BoutBeaten();
+    UpdateLastBoutWindow();
     m_narrator.BoutBeaten();
     Publish();
 }
 
 void TMainFrm::StageChanged(TStage stage, bool buttonShown)
 {
+    ClearHint();
     ui->ActionButton->setProperty("Tag", int(stage));
     ui->MessagePanel->setText(GameTexts::panelText(stage));
     ui->ActionButton->setText(GameTexts::buttonCaption(stage));
@@ -55,6 +67,9 @@ void TMainFrm::ActionButtonShown()
 // picture is shown.
 void TMainFrm::GameEnded(const TGameEnd& end)
 {
+    ClearHint();
+    m_bouts.GameEnded();
+    UpdateLastBoutWindow();
     m_narrator.GameEnded(end);
     PaintBackground();
     ShowBanner(GameTexts::resultBanner(end.result));
@@ -80,7 +95,7 @@ void TMainFrm::RedrawTable()
 {
     FinishDesignLoad();
     m_titleOnTable = false;
-    m_picture.RedrawTable(State(), m_cardPictures, m_colorDesk, OuterSize());
+    m_picture.RedrawTable(State(), m_cardPictures, m_colorDesk, PictureOuter());
     FormPaint();
     m_narrator.TableRedrawn(State(), TableRows());
     Publish();
@@ -91,14 +106,15 @@ void TMainFrm::RedrawTable()
 void TMainFrm::LayoutPlayerHand()
 {
     FinishDesignLoad();
+    ClearHint(); // a lifted card drops back into the row
     const TGameState& state = State();
-    const int step = RowStep(state.PlayerCount, ui->ActionButton->x(), m_cardPictures.Width());
+    const int step = RowStep(state.PlayerCount, m_buttonBase.x(), m_cardPictures.Width());
     int x = kRowLeft;
     for (int n = 1; n <= kCardCount; ++n) {
         TCardImg* card = m_cards[size_t(n)];
         const bool inHand = state.PlayerHand.contains(n);
         if (inHand) {
-            card->move(x, kHandTop);
+            card->move(Scaled(x), Scaled(kHandTop));
             x += step;
         }
         if (!inHand && card->hasFocus())
@@ -126,13 +142,13 @@ std::vector<TTableCard> TMainFrm::TableRows() const
 void TMainFrm::PaintBackground()
 {
     m_titleOnTable = false;
-    m_picture.PaintBackground(m_colorDesk, OuterSize());
+    m_picture.PaintBackground(m_colorDesk, PictureOuter());
     m_narrator.PictureCleared();
 }
 
 void TMainFrm::ShowBanner(const QString& text)
 {
-    m_picture.ShowBanner(text, OuterSize());
+    m_picture.ShowBanner(text, PictureOuter());
     m_narrator.BannerShown(text);
     Publish();
 }
@@ -140,7 +156,7 @@ void TMainFrm::ShowBanner(const QString& text)
 void TMainFrm::RevealComputerCards()
 {
     FinishDesignLoad();
-    m_picture.RevealComputerCards(State(), m_cardPictures, OuterSize());
+    m_picture.RevealComputerCards(State(), m_cardPictures, PictureOuter());
     m_narrator.ComputerCardsShown(State().ComputerHand);
     Publish();
 }

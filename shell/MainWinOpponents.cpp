@@ -97,12 +97,13 @@ void TMainFrm::ShowHint()
         // Lifted as by a first click, and focused: Enter or a second click plays it.
         for (int n = 1; n <= kCardCount; ++n)
             if (State().PlayerHand.contains(n))
-                m_cards[size_t(n)]->move(
-                    m_cards[size_t(n)]->x(), n == card ? kLiftedTop : kHandTop);
+                LiftCard(m_cards[size_t(n)], n == card);
         m_cards[size_t(card)]->setFocus(Qt::OtherFocusReason);
         DescribeHand();
     } else if (ui->ActionButton->isVisible()) {
         ui->ActionButton->setFocus(Qt::OtherFocusReason);
     }
-    m_narrator.Hinted(GameTexts::hint(view.Decision(), Stage(), card));
+    const QString advice = GameTexts::hint(view.Decision(), Stage(), card);
+    MarkHint(card, advice);
+    m_narrator.Hinted(advice);
 }

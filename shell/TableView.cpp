@@ -37,11 +37,17 @@ void TTableView::paintEvent(QPaintEvent*)
 {
     if (!m_picture)
         return;
-    if (m_picture->devicePixelRatio() != devicePixelRatioF())
+    const qreal wanted = devicePixelRatioF() * m_scale;
+    const qreal ratio = m_picture->devicePixelRatio();
+    if (ratio != wanted)
         emit PictureRatioDiffers();
     QPainter painter(this);
-    const qreal ratio = m_picture->devicePixelRatio();
-    if (ratio == 1 || ratio != devicePixelRatioF()) {
+    if (ratio != wanted) {
+        painter.scale(m_scale, m_scale);
+        painter.drawImage(0, 0, *m_picture);
+        return;
+    }
+    if (ratio == 1) {
         painter.drawImage(0, 0, *m_picture);
         return;
     }

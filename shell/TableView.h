@@ -17,6 +17,9 @@ public:
 
     // The picture to show; it must outlive the view.
     void SetPicture(const QImage* picture);
+    // The window's scale (1 for 100 %): the picture, drawn in the table's own logical pixels, is
+    // shown that many times larger, and is made for the view's ratio times the scale.
+    void SetScale(qreal scale) { m_scale = scale; }
 
     // What lies on the table, in words; a screen reader is told when it changes.
     void SetDescription(const QString& description);
@@ -25,7 +28,8 @@ public:
 
 signals:
     // The picture was made for another device pixel ratio than the view has now (the window
-    // came to another screen): it is shown scaled until it is made again for the view's ratio.
+    // came to another screen): it is shown scaled until it is made again for the view's ratio
+    // (times the scale).
     void PictureRatioDiffers();
 
 protected:
@@ -33,4 +37,5 @@ protected:
 
 private:
     const QImage* m_picture = nullptr;
+    qreal m_scale = 1;
 };

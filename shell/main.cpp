@@ -90,8 +90,9 @@ struct TGameOptions
             "Тальвеи: карточная игра «нападение и защита» для одного человека против "
             "компьютера.\n"
             "Клавиши: F5 новая игра, F2 сброшенные карты, F3 прочитать стол, F4 подсказка,\n"
-            "Esc выход. Фон стола Desk.bmp и звуки читаются из текущей папки. Принимаются\n"
-            "и параметры самого Qt (-platform NAME, -style NAME, ...). Подробнее в talvei(6).")));
+            "F6 последний ход, Ctrl+плюс, Ctrl+минус и Ctrl+0 масштаб, Esc выход. Фон стола\n"
+            "Desk.bmp и звуки читаются из текущей папки. Принимаются и параметры самого Qt\n"
+            "(-platform NAME, -style NAME, ...). Подробнее в talvei(6).")));
         parser.addOption(help);
         parser.addOption(version);
         parser.addOption(language);

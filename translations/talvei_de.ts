@@ -516,6 +516,58 @@
         <source>Противник берёт: можно подкинуть карты того же достоинства; «Всё, нету...» — хватит</source>
         <translation>Der Computer nimmt: Sie können Karten gleichen Werts nachlegen; „Keine mehr...“, wenn Sie fertig sind</translation>
     </message>
+    <message>
+        <source>Последний ход</source>
+        <comment>the window with the last bout of the game</comment>
+        <translation>Letzte Runde</translation>
+    </message>
+    <message>
+        <source>Вы пошли %1.</source>
+        <comment>a card in the instrumental</comment>
+        <translation>Sie haben %1 ausgespielt.</translation>
+    </message>
+    <message>
+        <source>Противник пошёл %1.</source>
+        <comment>a card in the instrumental</comment>
+        <translation>Der Computer hat %1 ausgespielt.</translation>
+    </message>
+    <message>
+        <source>Вы подкинули %1.</source>
+        <comment>a card in the accusative</comment>
+        <translation>Sie haben %1 nachgelegt.</translation>
+    </message>
+    <message>
+        <source>Противник подкинул %1.</source>
+        <comment>a card in the accusative</comment>
+        <translation>Der Computer hat %1 nachgelegt.</translation>
+    </message>
+    <message>
+        <source>Вы побили %1 %2.</source>
+        <comment>the card beaten in the accusative, then the card it was beaten with in the instrumental</comment>
+        <translation>Sie haben %1 mit %2 geschlagen.</translation>
+    </message>
+    <message>
+        <source>Противник побил %1 %2.</source>
+        <comment>the card beaten in the accusative, then the card it was beaten with in the instrumental</comment>
+        <translation>Der Computer hat %1 mit %2 geschlagen.</translation>
+    </message>
+    <message>
+        <source>В этой игре ещё ни один ход не закончен.</source>
+        <translation>In diesem Spiel ist noch keine Runde zu Ende.</translation>
+    </message>
+    <message>
+        <source>Бито: карты ушли в сброс.</source>
+        <translation>Abgewehrt: Die Karten sind abgelegt.</translation>
+    </message>
+    <message>
+        <source>Вдогонку противник подкинул: %1.</source>
+        <comment>the cards thrown in</comment>
+        <translation>Hinterher legte der Computer nach: %1.</translation>
+    </message>
+    <message>
+        <source>На этом игра закончилась.</source>
+        <translation>Damit war das Spiel zu Ende.</translation>
+    </message>
 </context>
 <context>
     <name>ScriptHelp</name>
@@ -668,6 +720,42 @@ Optionen:
         <source>Не найден рисунок фона - файл &quot;Desk.bmp&quot;</source>
         <translation>Das Tischbild wurde nicht gefunden - die Datei &quot;Desk.bmp&quot;</translation>
     </message>
+    <message>
+        <source>Масштаб</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Последний ход</source>
+        <translation>Letzte Runde</translation>
+    </message>
+    <message>
+        <source>Крупнее</source>
+        <translation>Größer</translation>
+    </message>
+    <message>
+        <source>Мельче</source>
+        <translation>Kleiner</translation>
+    </message>
+    <message>
+        <source>Обычный размер</source>
+        <translation>Normale Größe</translation>
+    </message>
+    <message>
+        <source>100 %</source>
+        <translation>100 %</translation>
+    </message>
+    <message>
+        <source>125 %</source>
+        <translation>125 %</translation>
+    </message>
+    <message>
+        <source>150 %</source>
+        <translation>150 %</translation>
+    </message>
+    <message>
+        <source>200 %</source>
+        <translation>200 %</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -686,13 +774,14 @@ Optionen:
     <message>
         <source>Тальвеи: карточная игра «нападение и защита» для одного человека против компьютера.
 Клавиши: F5 новая игра, F2 сброшенные карты, F3 прочитать стол, F4 подсказка,
-Esc выход. Фон стола Desk.bmp и звуки читаются из текущей папки. Принимаются
-и параметры самого Qt (-platform NAME, -style NAME, ...). Подробнее в talvei(6).</source>
+F6 последний ход, Ctrl+плюс, Ctrl+минус и Ctrl+0 масштаб, Esc выход. Фон стола
+Desk.bmp и звуки читаются из текущей папки. Принимаются и параметры самого Qt
+(-platform NAME, -style NAME, ...). Подробнее в talvei(6).</source>
         <translation>Talvei: ein Kartenspiel mit Angriff und Verteidigung für einen Spieler gegen den Computer.
-Tasten: F5 neues Spiel, F2 abgelegte Karten, F3 Tisch vorlesen, F4 Tipp, Esc beenden.
-Das Tischbild Desk.bmp und die Klänge werden aus dem aktuellen Ordner gelesen.
-Qts eigene Optionen (-platform NAME, -style NAME, ...) werden ebenfalls angenommen.
-Mehr in talvei(6).</translation>
+Tasten: F5 neues Spiel, F2 abgelegte Karten, F3 Tisch vorlesen, F4 Tipp, F6 letzte Runde,
+Strg+Plus, Strg+Minus und Strg+0 Größe, Esc beenden. Das Tischbild Desk.bmp und die
+Klänge werden aus dem aktuellen Ordner gelesen. Qts eigene Optionen (-platform NAME,
+-style NAME, ...) werden ebenfalls angenommen. Mehr in talvei(6).</translation>
     </message>
 </context>
 </TS>

@@ -516,6 +516,58 @@
         <source>Противник берёт: можно подкинуть карты того же достоинства; «Всё, нету...» — хватит</source>
         <translation>The computer takes: you may add cards of the same ranks; “No more...” when you are done</translation>
     </message>
+    <message>
+        <source>Последний ход</source>
+        <comment>the window with the last bout of the game</comment>
+        <translation>Last bout</translation>
+    </message>
+    <message>
+        <source>Вы пошли %1.</source>
+        <comment>a card in the instrumental</comment>
+        <translation>You led the %1.</translation>
+    </message>
+    <message>
+        <source>Противник пошёл %1.</source>
+        <comment>a card in the instrumental</comment>
+        <translation>The computer led the %1.</translation>
+    </message>
+    <message>
+        <source>Вы подкинули %1.</source>
+        <comment>a card in the accusative</comment>
+        <translation>You added the %1.</translation>
+    </message>
+    <message>
+        <source>Противник подкинул %1.</source>
+        <comment>a card in the accusative</comment>
+        <translation>The computer added the %1.</translation>
+    </message>
+    <message>
+        <source>Вы побили %1 %2.</source>
+        <comment>the card beaten in the accusative, then the card it was beaten with in the instrumental</comment>
+        <translation>You beat the %1 with the %2.</translation>
+    </message>
+    <message>
+        <source>Противник побил %1 %2.</source>
+        <comment>the card beaten in the accusative, then the card it was beaten with in the instrumental</comment>
+        <translation>The computer beat the %1 with the %2.</translation>
+    </message>
+    <message>
+        <source>В этой игре ещё ни один ход не закончен.</source>
+        <translation>No bout of this game has ended yet.</translation>
+    </message>
+    <message>
+        <source>Бито: карты ушли в сброс.</source>
+        <translation>Beaten off: the cards went to the discards.</translation>
+    </message>
+    <message>
+        <source>Вдогонку противник подкинул: %1.</source>
+        <comment>the cards thrown in</comment>
+        <translation>The computer threw in after them: %1.</translation>
+    </message>
+    <message>
+        <source>На этом игра закончилась.</source>
+        <translation>With that the game ended.</translation>
+    </message>
 </context>
 <context>
     <name>ScriptHelp</name>
@@ -668,6 +720,42 @@ Options:
         <source>Не найден рисунок фона - файл &quot;Desk.bmp&quot;</source>
         <translation>The table picture was not found - the file &quot;Desk.bmp&quot;</translation>
     </message>
+    <message>
+        <source>Последний ход</source>
+        <translation>Last bout</translation>
+    </message>
+    <message>
+        <source>Масштаб</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>Крупнее</source>
+        <translation>Larger</translation>
+    </message>
+    <message>
+        <source>Мельче</source>
+        <translation>Smaller</translation>
+    </message>
+    <message>
+        <source>Обычный размер</source>
+        <translation>Normal size</translation>
+    </message>
+    <message>
+        <source>100 %</source>
+        <translation>100%</translation>
+    </message>
+    <message>
+        <source>125 %</source>
+        <translation>125%</translation>
+    </message>
+    <message>
+        <source>150 %</source>
+        <translation>150%</translation>
+    </message>
+    <message>
+        <source>200 %</source>
+        <translation>200%</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -686,12 +774,14 @@ Options:
     <message>
         <source>Тальвеи: карточная игра «нападение и защита» для одного человека против компьютера.
 Клавиши: F5 новая игра, F2 сброшенные карты, F3 прочитать стол, F4 подсказка,
-Esc выход. Фон стола Desk.bmp и звуки читаются из текущей папки. Принимаются
-и параметры самого Qt (-platform NAME, -style NAME, ...). Подробнее в talvei(6).</source>
+F6 последний ход, Ctrl+плюс, Ctrl+минус и Ctrl+0 масштаб, Esc выход. Фон стола
+Desk.bmp и звуки читаются из текущей папки. Принимаются и параметры самого Qt
+(-platform NAME, -style NAME, ...). Подробнее в talvei(6).</source>
         <translation>Talvei: an attack-and-defence card game for one player against the computer.
-Keys: F5 new game, F2 discarded cards, F3 read the table, F4 hint, Esc exit.
-The table tile Desk.bmp and the sound cues are read from the current folder.
-Qt&apos;s own options (-platform NAME, -style NAME, ...) are taken too. More in talvei(6).</translation>
+Keys: F5 new game, F2 discarded cards, F3 read the table, F4 hint, F6 last bout,
+Ctrl+Plus, Ctrl+Minus and Ctrl+0 scale, Esc exit. The table tile Desk.bmp and the
+sound cues are read from the current folder. Qt&apos;s own options (-platform NAME,
+-style NAME, ...) are taken too. More in talvei(6).</translation>
     </message>
 </context>
 </TS>

@@ -518,6 +518,58 @@
         <source>Противник берёт: можно подкинуть карты того же достоинства; «Всё, нету...» — хватит</source>
         <translation>Суперник бере: можна підкинути карти того ж значення; «Усе, нема...» — досить</translation>
     </message>
+    <message>
+        <source>Последний ход</source>
+        <comment>the window with the last bout of the game</comment>
+        <translation>Останній хід</translation>
+    </message>
+    <message>
+        <source>Вы пошли %1.</source>
+        <comment>a card in the instrumental</comment>
+        <translation>Ви пішли %1.</translation>
+    </message>
+    <message>
+        <source>Противник пошёл %1.</source>
+        <comment>a card in the instrumental</comment>
+        <translation>Суперник пішов %1.</translation>
+    </message>
+    <message>
+        <source>Вы подкинули %1.</source>
+        <comment>a card in the accusative</comment>
+        <translation>Ви підкинули %1.</translation>
+    </message>
+    <message>
+        <source>Противник подкинул %1.</source>
+        <comment>a card in the accusative</comment>
+        <translation>Суперник підкинув %1.</translation>
+    </message>
+    <message>
+        <source>Вы побили %1 %2.</source>
+        <comment>the card beaten in the accusative, then the card it was beaten with in the instrumental</comment>
+        <translation>Ви побили %1 %2.</translation>
+    </message>
+    <message>
+        <source>Противник побил %1 %2.</source>
+        <comment>the card beaten in the accusative, then the card it was beaten with in the instrumental</comment>
+        <translation>Суперник побив %1 %2.</translation>
+    </message>
+    <message>
+        <source>В этой игре ещё ни один ход не закончен.</source>
+        <translation>У цій грі ще жоден хід не закінчився.</translation>
+    </message>
+    <message>
+        <source>Бито: карты ушли в сброс.</source>
+        <translation>Відбій: карти пішли в скид.</translation>
+    </message>
+    <message>
+        <source>Вдогонку противник подкинул: %1.</source>
+        <comment>the cards thrown in</comment>
+        <translation>Навздогін суперник підкинув: %1.</translation>
+    </message>
+    <message>
+        <source>На этом игра закончилась.</source>
+        <translation>На цьому гра скінчилася.</translation>
+    </message>
 </context>
 <context>
     <name>ScriptHelp</name>
@@ -670,6 +722,42 @@ animation on|off, opponent classic|strong|master, hint, state; порожній 
         <source>Не найден рисунок фона - файл &quot;Desk.bmp&quot;</source>
         <translation>Не знайдено малюнок тла - файл &quot;Desk.bmp&quot;</translation>
     </message>
+    <message>
+        <source>Масштаб</source>
+        <translation>Масштаб</translation>
+    </message>
+    <message>
+        <source>Последний ход</source>
+        <translation>Останній хід</translation>
+    </message>
+    <message>
+        <source>Крупнее</source>
+        <translation>Більше</translation>
+    </message>
+    <message>
+        <source>Мельче</source>
+        <translation>Менше</translation>
+    </message>
+    <message>
+        <source>Обычный размер</source>
+        <translation>Звичайний розмір</translation>
+    </message>
+    <message>
+        <source>100 %</source>
+        <translation>100 %</translation>
+    </message>
+    <message>
+        <source>125 %</source>
+        <translation>125 %</translation>
+    </message>
+    <message>
+        <source>150 %</source>
+        <translation>150 %</translation>
+    </message>
+    <message>
+        <source>200 %</source>
+        <translation>200 %</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -688,12 +776,14 @@ animation on|off, opponent classic|strong|master, hint, state; порожній 
     <message>
         <source>Тальвеи: карточная игра «нападение и защита» для одного человека против компьютера.
 Клавиши: F5 новая игра, F2 сброшенные карты, F3 прочитать стол, F4 подсказка,
-Esc выход. Фон стола Desk.bmp и звуки читаются из текущей папки. Принимаются
-и параметры самого Qt (-platform NAME, -style NAME, ...). Подробнее в talvei(6).</source>
+F6 последний ход, Ctrl+плюс, Ctrl+минус и Ctrl+0 масштаб, Esc выход. Фон стола
+Desk.bmp и звуки читаются из текущей папки. Принимаются и параметры самого Qt
+(-platform NAME, -style NAME, ...). Подробнее в talvei(6).</source>
         <translation>Тальвеї: карткова гра «напад і захист» для однієї людини проти комп’ютера.
 Клавіші: F5 нова гра, F2 скинуті карти, F3 прочитати стіл, F4 підказка,
-Esc вихід. Тло столу Desk.bmp і звуки читаються з поточної теки. Приймаються
-й параметри самого Qt (-platform NAME, -style NAME, ...). Докладніше — у talvei(6).</translation>
+F6 останній хід, Ctrl+плюс, Ctrl+мінус і Ctrl+0 масштаб, Esc вихід. Тло столу
+Desk.bmp і звуки читаються з поточної теки. Приймаються й параметри самого Qt
+(-platform NAME, -style NAME, ...). Докладніше — у talvei(6).</translation>
     </message>
 </context>
 </TS>

@@ -268,6 +268,60 @@ private slots:
         QCOMPARE(GameTexts::discards(cards),
             QStringLiteral("В сбросе 2 карты: шестёрка бубен, дама пик."));
     }
+
+    // The last bout told from the game's reports: each card with who laid it, an answer with the
+    // card it beat, then the end; a new deal forgets it, and a game that ends with cards on the
+    // table ends their bout.
+    void lastBout()
+    {
+        TBoutRecord record;
+        QCOMPARE(GameTexts::lastBout(record),
+            QStringList { QStringLiteral("В этой игре ещё ни один ход не закончен.") });
+
+        record.CardLaid(TSide::Computer, 21, TLay::Lead);
+        record.CardLaid(TSide::Player, 25, TLay::Beat);
+        record.CardLaid(TSide::Computer, 22, TLay::Add);
+        QVERIFY(!record.HasLast()); // still on the table
+        record.CardLaid(TSide::Player, 4, TLay::Beat);
+        record.BoutBeaten();
+        QCOMPARE(GameTexts::lastBout(record),
+            (QStringList { "Противник пошёл валетом бубен.", "Вы побили валета бубен дамой бубен.",
+                "Противник подкинул валета треф.", "Вы побили валета треф шестёркой червей.",
+                "Бито: карты ушли в сброс." }));
+        const std::vector<TBoutPair> pairs = record.Last().Pairs();
+        QCOMPARE(int(pairs.size()), 2);
+        QCOMPARE(int(pairs[1].attack.card), 22);
+        QCOMPARE(int(pairs[1].beatenBy), 4);
+
+        record.CardLaid(TSide::Player, 30, TLay::Lead);
+        record.CardLaid(TSide::Computer, 4, TLay::Beat);
+        record.CardLaid(TSide::Player, 32, TLay::Add);
+        record.TableTaken(TSide::Computer, {});
+        QCOMPARE(GameTexts::lastBout(record),
+            (QStringList { "Вы пошли королём треф.",
+                "Противник побил короля треф шестёркой червей.", "Вы подкинули короля червей.",
+                "Противник забрал 3 карты." }));
+
+        TCardSet thrownIn;
+        thrownIn.add(2);
+        thrownIn.add(3);
+        record.CardLaid(TSide::Computer, 1, TLay::Lead);
+        record.TableTaken(TSide::Player, thrownIn);
+        QCOMPARE(GameTexts::lastBout(record),
+            (QStringList { "Противник пошёл шестёркой бубен.",
+                "Вдогонку противник подкинул: шестёрка треф, шестёрка пик.",
+                "Вы забрали 3 карты." }));
+
+        record.CardLaid(TSide::Player, 36, TLay::Lead);
+        record.GameEnded();
+        QCOMPARE(GameTexts::lastBout(record),
+            (QStringList { "Вы пошли тузом червей.", "На этом игра закончилась." }));
+        record.GameEnded(); // nothing on the table: the bout told stays
+        QCOMPARE(GameTexts::lastBout(record).size(), 2);
+
+        record.Dealt();
+        QVERIFY(!record.HasLast());
+    }
 };
 
 QTEST_APPLESS_MAIN(GameTextsTest)

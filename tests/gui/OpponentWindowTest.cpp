@@ -2,7 +2,9 @@
 // computer that thinks off the window's thread while the window paints and keeps the player's
 // commands in order, closing the window while it thinks, and the hint by key and by ear.
 #include "Announcer.h"
+#include "GameTexts.h"
 #include "MainWindowTestCase.h"
+#include "Panel.h"
 #include "RowLayout.h"
 
 #include <QAction>
@@ -188,6 +190,60 @@ private slots:
         QCOMPARE(window().Cards(5)->y(), kLiftedTop);
         QVERIFY(window().Cards(5)->hasFocus());
         QVERIFY(window().State() == before);
+    }
+
+    // The hint is seen as well as heard: the card, or the button when pressing is best, wears the
+    // hint's band and the panel shows the advice in place of its text; the next move takes both
+    // away and the panel's own text shows again.
+    void hintIsSeen()
+    {
+        TALVEI_REQUIRE_DESIGNS();
+        window().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window()));
+        auto* panel = window().findChild<TPanel*>(QStringLiteral("MessagePanel"));
+        const auto shownPanel = [&] { return panel->grab().toImage(); };
+
+        Position({ { 5, 30 }, { 1, 2 } }, TStage::PlayerAttacks);
+        const QImage plain = window().grab().toImage();
+        const QImage plainPanel = shownPanel();
+        window().ShowHint();
+        const TCardNo card = window().HintedCard();
+        QVERIFY(card == 5 || card == 30);
+        QVERIFY(window().Cards(card)->IsHinted());
+        QVERIFY(!window().ButtonHinted());
+        QCOMPARE(panel->Notice(), News(window()));
+        QVERIFY(panel->Notice().startsWith(QStringLiteral("Подсказка: ходите ")));
+        QCOMPARE(panel->text(), GameTexts::panelText(TStage::PlayerAttacks)); // kept underneath
+        QVERIFY(shownPanel() != plainPanel);
+        const QImage hinted = window().grab().toImage();
+        QVERIFY(hinted != plain);
+        // The band, not only the lift: the card's corner is the band's amber.
+        const QPoint corner = window().Cards(card)->mapTo(&window(), QPoint(1, 20));
+        QCOMPARE(hinted.pixelColor(corner * hinted.devicePixelRatio()), QColor(0xFF, 0xB0, 0x00));
+
+        window().PlayCard(window().Cards(card));
+        QCOMPARE(window().HintedCard(), TCardNo(0));
+        QVERIFY(!window().Cards(card)->IsHinted());
+        QVERIFY(panel->Notice().isEmpty());
+        QCOMPARE(panel->text(), GameTexts::panelText(window().Stage()));
+
+        // The ace of hearts cannot be beaten from a hand of a seven: take.
+        Position({ { 5 }, { 1, 2 }, { 36 } }, TStage::PlayerDefends);
+        const QImage undecided = window().grab().toImage();
+        window().ShowHint();
+        QCOMPARE(News(window()), QStringLiteral("Подсказка: нажмите «Беру»."));
+        QCOMPARE(window().HintedCard(), TCardNo(0));
+        QVERIFY(window().ButtonHinted());
+        QCOMPARE(panel->Notice(), QStringLiteral("Подсказка: нажмите «Беру»."));
+        const QImage pointed = window().grab().toImage();
+        QVERIFY(pointed != undecided);
+        // The band round the button, on the table left of it.
+        const QPoint left = ActionButton(window())->mapTo(&window(), QPoint(-3, 20));
+        QCOMPARE(pointed.pixelColor(left * pointed.devicePixelRatio()), QColor(0xFF, 0xB0, 0x00));
+        window().PressActionButton();
+        QVERIFY(!window().ButtonHinted());
+        QVERIFY(panel->Notice().isEmpty());
+        QCOMPARE(panel->text(), GameTexts::panelText(window().Stage()));
     }
 };
 

@@ -5,7 +5,9 @@
 #include "DiscardsWindow.h"
 #include "FontUnits.h"
 #include "GameTexts.h"
+#include "LastBoutWindow.h"
 #include "MainWindowFixture.h"
+#include "Panel.h"
 #include "TablePicture.h"
 #include "Translations.h"
 #include "WindowTexts.h"
@@ -41,6 +43,15 @@ std::optional<QStringList> EveryText()
     TAboutBox about(
         window.BackBitmap(), [](const QUrl&) { return true; }, &window);
     texts.TakeWindow(about, QStringLiteral("about"));
+    TLastBoutWindow lastBout(window.CardPictures(), &window);
+    lastBout.ShowBout(window.Bouts());
+    texts.TakeWindow(lastBout, QStringLiteral("last bout"));
+    lastBout.ShowBout(TBoutRecord());
+    texts.TakeWindow(lastBout, QStringLiteral("no last bout"));
+    // The hint's advice in the message panel.
+    window.ShowHint();
+    texts.texts << QStringLiteral("hint panel: ")
+            + window.findChild<TPanel*>(QStringLiteral("MessagePanel"))->Notice();
     return texts.texts;
 }
 
@@ -79,10 +90,15 @@ private slots:
         const QString all = texts.join(u'\n');
         const QString yourMove = QCoreApplication::translate("GameTexts", "Ваш ход...");
         const QString discards = QCoreApplication::translate("TDiscardsWindow", "Сброшенные карты");
+        const QString lastBout = QCoreApplication::translate(
+            "GameTexts", "Последний ход", "the window with the last bout of the game");
+        const QString hint = QCoreApplication::translate(
+            "GameTexts", "Подсказка: бейте %1.", "a card in the instrumental");
         QVERIFY(yourMove != QStringLiteral("Ваш ход..."));
         for (const QString& expected : { QStringLiteral("MessagePanel text: ") + yourMove,
                  QStringLiteral("discards title: ") + discards, QStringLiteral("game 3 move"),
-                 QStringLiteral("Desk.bmp") })
+                 QStringLiteral("Desk.bmp"), QStringLiteral("last bout title: ") + lastBout,
+                 QStringLiteral("hint panel: ") + hint.section(u':', 0, 0) })
             QVERIFY2(all.contains(expected), qPrintable(expected));
     }
 

@@ -37,9 +37,10 @@ QString HandDisagreement(TMainFrm& window)
                 .arg(shown ? "shown" : "hidden", shown ? "not in" : "in");
         if (!shown)
             continue;
-        if (card->y() == kLiftedTop)
+        // The monkey also picks the scale items: the rows are where the scale puts them.
+        if (card->y() == window.Scaled(kLiftedTop))
             ++lifted;
-        else if (card->y() != kHandTop)
+        else if (card->y() != window.Scaled(kHandTop))
             return QStringLiteral("card %1 stands at y = %2").arg(n).arg(card->y());
         if (card->x() <= lastX)
             return QStringLiteral("card %1 is not right of the card before it").arg(n);

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "CardSet.h"
+#include "GameObserver.h"
+#include "Side.h"
+
+#include <vector>
+
+// A card of a bout, in the order laid, with who laid it and how.
+struct TBoutCard
+{
+    TSide side;
+    TCardNo card;
+    TLay how;
+};
+
+// A card of the attack and the card that beat it (0 while it stands unbeaten).
+struct TBoutPair
+{
+    TBoutCard attack;
+    TCardNo beatenBy = 0;
+    TSide defender = TSide::Player;
+};
+
+// How a bout ended.
+enum class TBoutEnd : std::uint8_t { Beaten, PlayerTook, ComputerTook, GameOver };
+
+// One bout from its first card to its end.
+struct TBout
+{
+    std::vector<TBoutCard> cards;
+    TBoutEnd end = TBoutEnd::Beaten;
+    // The cards the computer added as the player gave up; they never lay on the table.
+    TCardSet thrownIn;
+
+    // Who attacked: the side of the first card.
+    TSide Attacker() const { return cards.empty() ? TSide::Computer : cards.front().side; }
+    // Each answer goes with the last card laid before it, as it lay on the table.
+    std::vector<TBoutPair> Pairs() const;
+};
+
+// The last bout of the game that has ended, put together from the game's reports as they come:
+// the window passes each report on. A new game forgets the last one.
+class TBoutRecord
+{
+public:
+    void Dealt();
+    void CardLaid(TSide side, TCardNo card, TLay how);
+    void TableTaken(TSide side, TCardSet thrownIn);
+    void BoutBeaten();
+    // A game that ends with cards still on the table ends their bout too.
+    void GameEnded();
+
+    // Whether a bout has ended in this game yet.
+    bool HasLast() const { return m_hasLast; }
+    const TBout& Last() const { return m_last; }
+
+private:
+    void Close(TBoutEnd end, TCardSet thrownIn = {});
+
+    TBout m_current;
+    TBout m_last;
+    bool m_hasLast = false;
+};
