@@ -1,0 +1,81 @@
+#pragma once
+
+#include "Game.h"
+
+// The position's events as the game's reports, in the order the observer has always heard them:
+// the player's cards and the computer's beats and leads shown with a click, the computer's
+// throw-ins gathered into the taking, a cue between the taking and the refills, the refills card
+// by card while animation is on, the stage the computer takes in shown before the button comes
+// back after the first card of an attack, and Idle between the end of a game and its score. It
+// also keeps what only the window reads: the stage, the button, the player's attack count and
+// the score.
+class TGame::TReports
+{
+public:
+    explicit TReports(TGame& game)
+        : m_game(game)
+    { }
+
+    // A new bout with the player attacking, for the caller to show once the move is done.
+    bool PlayerAttacksNext() const { return m_playerAttacksNext; }
+
+    bool CardByCard() const { return m_game.AnimationOn && m_game.m_observer; }
+
+    void Laid(TSide side, TCardNo card, TLaid how)
+    {
+        if (side == TSide::Computer && how == TLaid::ThrowIn) {
+            m_thrownIn.add(card);
+            return;
+        }
+        // The player's count of attacks left moves with each card of his attack.
+        std::uint8_t& left = m_game.m_play.m_cards.AttacksLeft;
+        if (side == TSide::Player && how != TLaid::Beat && left > 0)
+            --left;
+        m_game.Report(&IGameObserver::CardLaid, side, card, how == TLaid::ThrowIn ? TLay::Add : TLay(how));
+        m_game.ClickSound();
+        if (side == TSide::Computer && how == TLaid::Beat)
+            FirstAnswered();
+    }
+    void GaveUp(TSide side)
+    {
+        if (side == TSide::Player)
+            return;
+        m_game.ShowStage(TStage::ComputerTakes);
+        FirstAnswered();
+    }
+    void Taken(TSide side, TCardSet cards)
+    {
+        m_game.Report(&IGameObserver::TableTaken, side, cards, m_thrownIn);
+        m_thrownIn = {};
+        m_game.Cue(side == TSide::Player ? TCue::PlayerTakes : TCue::ComputerTakes, TCueMode::Sync);
+    }
+    void Beaten(TCardSet cards)
+    {
+        if (!cards.empty())
+            m_game.Report(&IGameObserver::BoutBeaten, cards);
+    }
+    void Drawn(TSide side, TCardNo card)
+    {
+        m_game.Report(&IGameObserver::CardDrawn, side, card);
+        m_game.ClickSound();
+    }
+    void Refilled(TSide side, TCardSet drawn)
+    {
+        m_game.Report(&IGameObserver::HandRefilled, side, drawn, m_game.AnimationOn);
+    }
+    void Started(TSide side) { m_playerAttacksNext = side == TSide::Player; }
+    void Ended(TPlayResult result) { m_game.GameOver(result); }
+
+private:
+    void FirstAnswered()
+    {
+        if (!m_game.m_firstAnswer)
+            return;
+        m_game.m_firstAnswer = false;
+        m_game.ShowActionButton();
+    }
+
+    TGame& m_game;
+    TCardSet m_thrownIn;
+    bool m_playerAttacksNext = false;
+};
