@@ -78,6 +78,9 @@ public:
     // What the player may know and has to decide now: the view a seat in the player's chair gets.
     // Its Legal() is LegalCards(), and passing is pressing the button.
     TSeatView PlayerView() const;
+    // What the computer's seat is shown where it is to move in the position: all a computer that
+    // thinks on a copy of the position needs.
+    static TSeatView ComputerView(const TPlayState& position);
 
     const TGameState& State() const { return m_play.Cards(); }
     // The position the rules play on: a copy of it is all a thinking computer needs.
@@ -116,22 +119,23 @@ private:
         const TGame& game;
         ~TCommandEnd() { assert(game.isConsistent()); }
     };
-    class TReports;
-    friend class TReports;
+    template <bool Watched> class TReports;
+    template <bool Watched> friend class TReports;
 
     void ShowStage(TStage stage);
     void ArrangePhase(TStage stage);
     // A move of either side through the position, its events reported.
     void PlayMove(TMove move);
+    template <bool Watched> void PlayMoveReported(TMove move);
     // After the player's move: the computer answers now, or owes its answer.
     void AfterPlayerMove();
     // The computer's moves, for as long as it is to move.
     void ComputerTurns();
     TMove AskComputer(const TLegalMoves& legal);
-    [[gnu::noinline]] TCardNo AskSeat(const TLegalMoves& legal);
+    [[gnu::noinline]] TCardNo AskSeat();
     [[noreturn, gnu::noinline, gnu::cold]] static void RefuseSeatMove();
     TSeatView ViewFor(TSide side) const;
-    int AllowanceFor(TSide side) const;
+    static TSeatView ViewOf(const TPlayState& play, TSide side);
     template <class TReport, class... TArgs> void Report(TReport report, TArgs... args)
     {
         if (m_observer)

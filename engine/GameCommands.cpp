@@ -103,7 +103,15 @@ void TGame::ComputerTurns()
 
 void TGame::PlayMove(TMove move)
 {
-    TReports reports(*this);
+    if (m_observer)
+        PlayMoveReported<true>(move);
+    else
+        PlayMoveReported<false>(move);
+}
+
+template <bool Watched> void TGame::PlayMoveReported(TMove move)
+{
+    TReports<Watched> reports(*this);
     m_play.Play(move, reports);
     if (reports.PlayerAttacksNext())
         ShowStage(TStage::PlayerAttacks);
@@ -112,33 +120,31 @@ void TGame::PlayMove(TMove move)
 bool TGame::EndBout(bool ComputerAttacked)
 {
     m_play.m_attacker = ComputerAttacked ? TSide::Computer : TSide::Player;
-    TReports reports(*this);
-    m_play.BeatOff(reports);
+    if (m_observer) {
+        TReports<true> reports(*this);
+        m_play.BeatOff(reports);
+    } else {
+        TReports<false> reports(*this);
+        m_play.BeatOff(reports);
+    }
     return !m_play.IsOver();
 }
 
-// The classic rules read only the computer's hand, the trumps and the table, all in its view;
-// asked directly they cost no view on the self-play's hot path. Any other seat gets the view.
+// The classic rules choose among the allowed cards, so their choice needs no check and no view
+// on the self-play's hot path. Any other seat gets the view, and its answer is checked.
 TMove TGame::AskComputer(const TLegalMoves& legal)
 {
-    const TCardNo card = m_computer == &m_classic
-        ? TClassicRules::Decide(m_play.Decision(), m_play.Hand(TSide::Computer), m_play.Trumps(),
-            m_play.Table(), m_play.LastCard())
-        : AskSeat(legal);
-    const TMove move = TMove::Of(card);
+    if (m_computer == &m_classic)
+        return TMove::Of(TClassicRules::FromLegal(m_play.Decision(), legal.lay, m_play.Trumps()));
+    const TMove move = TMove::Of(AskSeat());
     if (!legal.contains(move)) [[unlikely]]
         RefuseSeatMove();
     return move;
 }
 
-TCardNo TGame::AskSeat(const TLegalMoves& legal)
+TCardNo TGame::AskSeat()
 {
-    TSeatView view = ViewFor(TSide::Computer);
-    view.m_decision = m_play.Decision();
-    view.m_legal = legal.lay;
-    view.m_canPass = legal.pass;
-    view.m_allowance = std::uint8_t(AllowanceFor(TSide::Computer));
-    return m_computer->Decide(view);
+    return m_computer->Decide(ComputerView(m_play));
 }
 
 void TGame::RefuseSeatMove()

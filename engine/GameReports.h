@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Game.h"
+#include "PlayStateMoves.h"
 
 // The position's events as the game's reports, in the order the observer has always heard them:
 // the player's cards and the computer's beats and leads shown with a click, the computer's
@@ -8,8 +9,9 @@
 // by card while animation is on, the stage the computer takes in shown before the button comes
 // back after the first card of an attack, and Idle between the end of a game and its score. It
 // also keeps what only the window reads: the stage, the button, the player's attack count and
-// the score.
-class TGame::TReports
+// the score. A game nobody watches plays with Watched false, and its reports are not even tested
+// for.
+template <bool Watched> class TGame::TReports
 {
 public:
     explicit TReports(TGame& game)
@@ -19,7 +21,7 @@ public:
     // A new bout with the player attacking, for the caller to show once the move is done.
     bool PlayerAttacksNext() const { return m_playerAttacksNext; }
 
-    bool CardByCard() const { return m_game.AnimationOn && m_game.m_observer; }
+    bool CardByCard() const { return Watched && m_game.AnimationOn; }
 
     void Laid(TSide side, TCardNo card, TLaid how)
     {
@@ -31,8 +33,8 @@ public:
         std::uint8_t& left = m_game.m_play.m_cards.AttacksLeft;
         if (side == TSide::Player && how != TLaid::Beat && left > 0)
             --left;
-        m_game.Report(&IGameObserver::CardLaid, side, card, how == TLaid::ThrowIn ? TLay::Add : TLay(how));
-        m_game.ClickSound();
+        Tell(&IGameObserver::CardLaid, side, card, how == TLaid::ThrowIn ? TLay::Add : TLay(how));
+        Click();
         if (side == TSide::Computer && how == TLaid::Beat)
             FirstAnswered();
     }
@@ -45,28 +47,40 @@ public:
     }
     void Taken(TSide side, TCardSet cards)
     {
-        m_game.Report(&IGameObserver::TableTaken, side, cards, m_thrownIn);
+        Tell(&IGameObserver::TableTaken, side, cards, m_thrownIn);
         m_thrownIn = {};
-        m_game.Cue(side == TSide::Player ? TCue::PlayerTakes : TCue::ComputerTakes, TCueMode::Sync);
+        if constexpr (Watched)
+            m_game.Cue(
+                side == TSide::Player ? TCue::PlayerTakes : TCue::ComputerTakes, TCueMode::Sync);
     }
     void Beaten(TCardSet cards)
     {
         if (!cards.empty())
-            m_game.Report(&IGameObserver::BoutBeaten, cards);
+            Tell(&IGameObserver::BoutBeaten, cards);
     }
     void Drawn(TSide side, TCardNo card)
     {
-        m_game.Report(&IGameObserver::CardDrawn, side, card);
-        m_game.ClickSound();
+        Tell(&IGameObserver::CardDrawn, side, card);
+        Click();
     }
     void Refilled(TSide side, TCardSet drawn)
     {
-        m_game.Report(&IGameObserver::HandRefilled, side, drawn, m_game.AnimationOn);
+        Tell(&IGameObserver::HandRefilled, side, drawn, m_game.AnimationOn);
     }
     void Started(TSide side) { m_playerAttacksNext = side == TSide::Player; }
     void Ended(TPlayResult result) { m_game.GameOver(result); }
 
 private:
+    template <class TReport, class... TArgs> void Tell(TReport report, TArgs... args)
+    {
+        if constexpr (Watched)
+            m_game.Report(report, args...);
+    }
+    void Click()
+    {
+        if constexpr (Watched)
+            m_game.ClickSound();
+    }
     void FirstAnswered()
     {
         if (!m_game.m_firstAnswer)

@@ -20,10 +20,7 @@ struct TMove
     static constexpr TMove Pass() { return {}; }
     static constexpr TMove Lay(TCardNo card) { return { TMoveKind::Lay, card }; }
     // The search's shorthand: a card, or 0 for a pass.
-    static constexpr TMove Of(TCardNo card)
-    {
-        return card == 0 ? Pass() : Lay(card);
-    }
+    static constexpr TMove Of(TCardNo card) { return card == 0 ? Pass() : Lay(card); }
     bool operator==(const TMove&) const = default;
 };
 

@@ -10,7 +10,7 @@
 // The rules are the same for both sides; only which side is which differs. What happens is told
 // to a sink chosen at compile time (TNullSink for none), so that the search's play-outs and an
 // unwatched game pay nothing for it; the game's commands turn the events into reports.
-#include "PlayState.h"
+#include "PlayStateMoves.h"
 
 #include <algorithm>
 #include <cstring>
@@ -143,47 +143,24 @@ TPlayState TPlayState::FromView(
     return s;
 }
 
-TDecision TPlayState::Decision() const
-{
-    switch (m_phase) {
-    case TPhase::Lead:
-        return TDecision::Lead;
-    case TPhase::Add:
-        return TDecision::Add;
-    case TPhase::Defend:
-        return TDecision::Defend;
-    case TPhase::ThrowIn:
-        return TDecision::ThrowIn;
-    case TPhase::Over:
-        break;
-    }
-    return TDecision::None;
-}
-
-// Attacking, any card goes on an empty table; after that its rank must already lie there
-// (attacking cards, beating cards and cards added all count). Defending, the card must beat the
-// last card laid.
-TLegalMoves TPlayState::Moves() const
-{
-    switch (m_phase) {
-    case TPhase::Lead:
-        return { Hand(m_attacker), false };
-    case TPhase::Add:
-    case TPhase::ThrowIn:
-        return { Hand(m_attacker) & SameRanks(m_tableSet), true };
-    case TPhase::Defend:
-        return { Hand(Other(m_attacker)) & CardsThatBeat(LastCard(), m_cards.TrumpCards), true };
-    case TPhase::Over:
-        break;
-    }
-    return {};
-}
-
 TPlayResult TPlayState::ResultNow() const
 {
     const bool playerOut = m_cards.PlayerCount == 0;
     const bool computerOut = m_cards.ComputerCount == 0;
     return playerOut && computerOut ? TPlayResult::Drawn
-        : computerOut              ? TPlayResult::PlayerLoses
-                                   : TPlayResult::PlayerWins;
+        : computerOut               ? TPlayResult::PlayerLoses
+                                    : TPlayResult::PlayerWins;
+}
+
+void TPlayState::Play(TMove move)
+{
+    TNullSink none;
+    Play(move, none);
+}
+
+void TPlayState::Step(TCardNo card)
+{
+    Play(TMove::Of(card));
+    while (CanPass() && Legal().empty())
+        Play(TMove::Pass());
 }

@@ -49,8 +49,8 @@ public:
     // A position laid out directly (tests, tools, and the game's set-up): the cards as the record
     // holds them, the attacker, the phase and the attacker's allowance; `byComputer` are the
     // table's cards the computer laid.
-    void Arrange(const TGameState& cards, TCardSet byComputer, TSide attacker, TPhase phase,
-        int allowance);
+    void Arrange(
+        const TGameState& cards, TCardSet byComputer, TSide attacker, TPhase phase, int allowance);
     // A position from a side's view with the hidden cards filled in: otherHand for the other
     // side, deck[1..view.DeckCount()] for the deck (deck[1] is the face-up trump).
     static TPlayState FromView(
@@ -62,7 +62,13 @@ public:
     bool IsOver() const { return m_phase == TPhase::Over; }
     TPlayResult Result() const { return m_result; }
     TRules Rules() const { return m_rules; }
-    TDecision Decision() const;
+    // The decision the phase asks of the side to move (None once the game is over).
+    TDecision Decision() const
+    {
+        static_assert(int(TDecision::Lead) == int(TPhase::Lead) + 1
+            && int(TDecision::ThrowIn) == int(TPhase::ThrowIn) + 1);
+        return m_phase == TPhase::Over ? TDecision::None : TDecision(int(m_phase) + 1);
+    }
     // How many more cards the attacker may lay in this bout: the defender's hand when the bout
     // began, less the attacker's cards laid since.
     int Allowance() const { return m_allowance; }
@@ -74,20 +80,12 @@ public:
 
     // Plays a legal move of the side to move and carries the game to the next decision: the
     // bout beaten off or taken, the refills (the attacker first), the next attack or the end.
+    // Its definition is in PlayStateMoves.h, for the files that bring a sink of their own.
     template <class Sink> void Play(TMove move, Sink& sink);
-    void Play(TMove move)
-    {
-        TNullSink none;
-        Play(move, none);
-    }
+    void Play(TMove move);
     // The searching computers' step: a card or 0 for a pass, then every decision whose only
     // move is a pass is taken at once.
-    void Step(TCardNo card)
-    {
-        Play(TMove::Of(card));
-        while (CanPass() && Legal().empty())
-            Play(TMove::Pass());
-    }
+    void Step(TCardNo card);
 
     const TGameState& Cards() const { return m_cards; }
     TCardSet Hand(TSide side) const
@@ -147,160 +145,21 @@ private:
     TPlayResult m_result = TPlayResult::Drawn;
 };
 
-// A card leaves a hand for the table; the count beside the hand follows in the same step. A card
-// played is no longer known to be in the hand.
-inline void TPlayState::Lay(TSide side, TCardNo card)
+// Attacking, any card goes on an empty table; after that its rank must already lie there
+// (attacking cards, beating cards and cards added all count). Defending, the card must beat the
+// last card laid.
+inline TLegalMoves TPlayState::Moves() const
 {
-    HandRef(side).remove(card);
-    --CountRef(side);
-    m_cards.TableCards[++m_cards.TableCount] = card;
-    m_tableSet.add(card);
-    m_known[int(side)].remove(card);
-    if (side == TSide::Computer)
-        m_byComputer.add(card);
-}
-
-inline void TPlayState::ClearTable()
-{
-    m_cards.TableCount = 0;
-    m_tableSet = {};
-    m_byComputer = {};
-    m_unbeaten = {};
-}
-
-inline void TPlayState::StartBout(TSide attacker)
-{
-    m_attacker = attacker;
-    m_phase = TPhase::Lead;
-    m_allowance = std::uint8_t(Count(Other(attacker)));
-}
-
-template <class Sink> void TPlayState::Play(TMove move, Sink& sink)
-{
-    const TSide side = ToMove();
-    if (move.kind == TMoveKind::Lay) {
-        const TCardNo card = move.card;
-        Lay(side, card);
-        switch (m_phase) {
-        case TPhase::Lead:
-        case TPhase::Add:
-            if (m_allowance > 0)
-                --m_allowance;
-            m_unbeaten.add(card);
-            sink.Laid(side, card, m_phase == TPhase::Lead ? TLaid::Lead : TLaid::Add);
-            m_phase = TPhase::Defend;
-            return;
-        case TPhase::Defend:
-            m_unbeaten = {};
-            sink.Laid(side, card, TLaid::Beat);
-            if (AttackDone())
-                BeatOff(sink);
-            else
-                m_phase = TPhase::Add;
-            return;
-        case TPhase::ThrowIn:
-            if (m_allowance > 0)
-                --m_allowance;
-            m_unbeaten.add(card);
-            sink.Laid(side, card, TLaid::ThrowIn);
-            if (AttackDone())
-                Take(sink);
-            return;
-        case TPhase::Over:
-            return;
-        }
-        return;
-    }
     switch (m_phase) {
-    case TPhase::Add:
-        BeatOff(sink);
-        return;
-    case TPhase::Defend:
-        sink.GaveUp(side);
-        if (AttackDone())
-            Take(sink);
-        else
-            m_phase = TPhase::ThrowIn;
-        return;
-    case TPhase::ThrowIn:
-        Take(sink);
-        return;
     case TPhase::Lead:
+        return { Hand(m_attacker), false };
+    case TPhase::Add:
+    case TPhase::ThrowIn:
+        return { Hand(m_attacker) & SameRanks(m_tableSet), true };
+    case TPhase::Defend:
+        return { Hand(Other(m_attacker)) & CardsThatBeat(LastCard(), m_cards.TrumpCards), true };
     case TPhase::Over:
-        return;
+        break;
     }
-}
-
-// Takes cards from the top of the deck until the hand holds six or the deck is empty; the trump
-// under the deck comes last, and whoever draws it is known to hold it.
-template <class Sink> void TPlayState::Refill(TSide side, Sink& sink)
-{
-    constexpr int kHandSize = 6;
-    TGameState& s = m_cards;
-    TCardSet& hand = HandRef(side);
-    std::uint8_t& count = CountRef(side);
-    const int wanted = count < kHandSize ? kHandSize - count : 0;
-    const int n = wanted < s.DeckCount ? wanted : s.DeckCount;
-    TCardSet drawn;
-    if (sink.CardByCard()) {
-        for (int i = 0; i < n; ++i) {
-            const TCardNo card = s.Deck[s.DeckCount];
-            hand.add(card);
-            drawn.add(card);
-            ++count;
-            --s.DeckCount;
-            sink.Drawn(side, card);
-        }
-    } else {
-        // Every place up to the count holds a card 1..36.
-        std::uint64_t bits = 0;
-        for (int i = 0; i < n; ++i)
-            bits |= std::uint64_t(1) << (s.Deck[s.DeckCount - i] - 1);
-        drawn = TCardSet::fromMask(bits);
-        hand = hand | drawn;
-        count = std::uint8_t(count + n);
-        s.DeckCount = std::uint8_t(s.DeckCount - n);
-    }
-    if (n > 0 && s.DeckCount == 0)
-        m_known[int(side)].add(s.Deck[1]);
-    sink.Refilled(side, drawn);
-}
-
-// The bout is over: the attacker draws first, then the defender; `next` attacks next, unless a
-// hand is empty and the game is over.
-template <class Sink> void TPlayState::EndBout(TSide next, Sink& sink)
-{
-    Refill(m_attacker, sink);
-    Refill(Other(m_attacker), sink);
-    if (m_cards.PlayerCount == 0 || m_cards.ComputerCount == 0) {
-        m_phase = TPhase::Over;
-        m_result = ResultNow();
-        sink.Ended(m_result);
-        return;
-    }
-    StartBout(next);
-    sink.Started(next);
-}
-
-// The defender takes every card on the table, and is known to hold them; the attacker goes on.
-template <class Sink> void TPlayState::Take(Sink& sink)
-{
-    const TSide taker = Other(m_attacker);
-    const TCardSet taken = m_tableSet;
-    HandRef(taker) = HandRef(taker) | taken;
-    CountRef(taker) = std::uint8_t(CountRef(taker) + m_cards.TableCount);
-    m_known[int(taker)] = m_known[int(taker)] | taken;
-    ClearTable();
-    sink.Taken(taker, taken);
-    EndBout(m_attacker, sink);
-}
-
-// Every card on the table was beaten: they go to the discards, and the defender attacks next.
-template <class Sink> void TPlayState::BeatOff(Sink& sink)
-{
-    const TCardSet beaten = m_tableSet;
-    m_cards.Discards = m_cards.Discards | beaten;
-    ClearTable();
-    sink.Beaten(beaten);
-    EndBout(Other(m_attacker), sink);
+    return {};
 }

@@ -6,34 +6,43 @@
 // caller.
 TSeatView TGame::ViewFor(TSide side) const
 {
-    const TGameState& s = m_play.Cards();
+    return ViewOf(m_play, side);
+}
+
+TSeatView TGame::ViewOf(const TPlayState& play, TSide side)
+{
+    const TGameState& s = play.Cards();
     TSeatView view;
     view.m_side = side;
     // The whole row at once: a fixed-size copy is a few moves, a counted one a loop.
     std::memcpy(view.m_table.data(), &s.TableCards[1], view.m_table.size());
     view.m_tableCount = s.TableCount;
-    view.m_tableSet = m_play.Table();
-    view.m_tableByOther = m_play.TableBy(Other(side));
-    view.m_hand = m_play.Hand(side);
+    view.m_tableSet = play.Table();
+    view.m_tableByOther = play.TableBy(Other(side));
+    view.m_hand = play.Hand(side);
     view.m_discards = s.Discards;
     view.m_trumps = s.TrumpCards;
     view.m_trumpCard = s.Deck[1];
     view.m_deckCount = s.DeckCount;
-    view.m_otherCount = std::uint8_t(m_play.Count(Other(side)));
-    view.m_otherKnown = m_play.Known(Other(side));
-    view.m_phase = m_play.Phase();
-    view.m_attacker = m_play.Attacker();
-    view.m_boutAllowance = std::uint8_t(m_play.Allowance());
+    view.m_otherCount = std::uint8_t(play.Count(Other(side)));
+    view.m_otherKnown = play.Known(Other(side));
+    view.m_phase = play.Phase();
+    view.m_attacker = play.Attacker();
+    view.m_boutAllowance = std::uint8_t(play.Allowance());
     return view;
 }
 
-// How many more cards the side may lay in the bout, as its view has always said: one while it
-// defends; its attack's allowance otherwise (the player's as the record counts it).
-int TGame::AllowanceFor(TSide side) const
+// The computer's allowance needs nothing beyond the position: one while it defends, else its
+// attack's (for its throw-ins, what is left of them).
+TSeatView TGame::ComputerView(const TPlayState& play)
 {
-    if (m_play.Phase() == TPhase::Defend)
-        return 1;
-    return side == TSide::Player ? m_play.Cards().AttacksLeft : m_play.Allowance();
+    TSeatView view = ViewOf(play, TSide::Computer);
+    const TLegalMoves legal = play.Moves();
+    view.m_decision = play.Decision();
+    view.m_legal = legal.lay;
+    view.m_canPass = legal.pass;
+    view.m_allowance = std::uint8_t(play.Phase() == TPhase::Defend ? 1 : play.Allowance());
+    return view;
 }
 
 TSeatView TGame::PlayerView() const

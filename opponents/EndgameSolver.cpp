@@ -44,13 +44,13 @@ TEndgameSolver::TKey TEndgameSolver::Key(const TPlayState& state)
     const bool player = state.Attacker() == TSide::Player;
     const int phase = int(state.Phase());
     const std::uint64_t number = player ? kPlayerAttacks[phase] : kComputerAttacks[phase];
-    const bool counted = state.Phase() != TPhase::Over
-        && (player || state.Phase() == TPhase::ThrowIn);
+    const bool counted
+        = state.Phase() != TPhase::Over && (player || state.Phase() == TPhase::ThrowIn);
     const int limit = counted ? state.Allowance() : 0;
     const std::uint64_t last = state.Phase() == TPhase::Defend ? state.LastCard() : 0;
-    return { state.Hand(TSide::Player).mask() | last << 36
-            | std::uint64_t(state.DeckCount()) << 42 | number << 48
-            | std::uint64_t(limit & 63) << 52 | std::uint64_t(SuitOf(state.Trumps().lowest())) << 58,
+    return { state.Hand(TSide::Player).mask() | last << 36 | std::uint64_t(state.DeckCount()) << 42
+            | number << 48 | std::uint64_t(limit & 63) << 52
+            | std::uint64_t(SuitOf(state.Trumps().lowest())) << 58,
         state.Hand(TSide::Computer).mask(), state.Table().mask() };
 }
 
