@@ -25,7 +25,9 @@ class TViewKeeper final : public ISeat
 public:
     TCardNo Decide(const TSeatView& view) override
     {
-        Views.push_back(view);
+        // A computer with no card left has nothing to search (and is no longer asked).
+        if (!view.Hand().empty())
+            Views.push_back(view);
         return m_classic.Decide(view);
     }
     std::vector<TSeatView> Views;

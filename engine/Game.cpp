@@ -20,6 +20,7 @@ TGame::TGame(const TGame& game, IRandomSource& random, ISeat& computer)
     , m_actionButtonVisible(game.m_actionButtonVisible)
     , m_answerOwed(game.m_answerOwed)
     , m_firstAnswer(game.m_firstAnswer)
+    , m_thrownIn(game.m_thrownIn)
 { }
 
 TGame::TGame(const TGame& game)
@@ -37,6 +38,7 @@ void TGame::SetPosition(const TGameState& state, TStage stage)
     m_actionButtonVisible = stage != TStage::PlayerAttacks || state.TableCount > 0;
     m_answerOwed = false;
     m_firstAnswer = false;
+    m_thrownIn = {};
     // The attacker laid the odd places, the defender the even ones.
     const bool computerAttacked = stage == TStage::PlayerDefends;
     TCardSet byComputer;

@@ -158,6 +158,9 @@ private:
     // The computer's next answer is to the player's first card of an attack: the button shows
     // after it.
     bool m_firstAnswer = false;
+    // The computer's throw-ins while the player takes: reported with the taking, never shown on
+    // the table. Each is a move of its own, so they are gathered here across the moves.
+    TCardSet m_thrownIn;
 };
 
 // The small steps that the files of the game share, here so that every caller inlines them.

@@ -26,7 +26,7 @@ public:
     void Laid(TSide side, TCardNo card, TLaid how)
     {
         if (side == TSide::Computer && how == TLaid::ThrowIn) {
-            m_thrownIn.add(card);
+            m_game.m_thrownIn.add(card);
             return;
         }
         // The player's count of attacks left moves with each card of his attack.
@@ -47,8 +47,8 @@ public:
     }
     void Taken(TSide side, TCardSet cards)
     {
-        Tell(&IGameObserver::TableTaken, side, cards, m_thrownIn);
-        m_thrownIn = {};
+        Tell(&IGameObserver::TableTaken, side, cards, m_game.m_thrownIn);
+        m_game.m_thrownIn = {};
         if constexpr (Watched)
             m_game.Cue(
                 side == TSide::Player ? TCue::PlayerTakes : TCue::ComputerTakes, TCueMode::Sync);
@@ -90,6 +90,5 @@ private:
     }
 
     TGame& m_game;
-    TCardSet m_thrownIn;
     bool m_playerAttacksNext = false;
 };

@@ -164,6 +164,31 @@ TEST_F(EngineTest, ThrowInWhenThePlayerTakes)
     }
 }
 
+// Each throw-in is a move of its own; the taking reports all of them together, as the thrown-in
+// cards the player never saw on the table.
+TEST(ClassicRules, TheTakingReportsEveryCardThrownIn)
+{
+    struct TTakeWatcher : TNullObserver
+    {
+        void TableTaken(TSide, TCardSet cards, TCardSet thrown) override
+        {
+            taken = cards;
+            thrownIn = thrown;
+        }
+        TCardSet taken, thrownIn;
+    } watcher;
+    TMt64Random random(1);
+    TGame game(random, watcher);
+    game.SetPosition(MakeState({ .player = { 35, 34, 31 },
+                         .computer = { 2, 3, 4, 6, 10, 14 },
+                         .table = { 1, 9, 5 },
+                         .deck = { 36, 32, 28, 24, 20, 16, 12, 8 } }),
+        TStage::PlayerDefends);
+    game.PressActionButton();
+    EXPECT_EQ(watcher.thrownIn, TCardSet::fromMask(0b110)); // the sevens of diamonds and clubs
+    EXPECT_EQ(watcher.taken, TCardSet::fromMask(0b1'0001'0111));
+}
+
 TEST_F(EngineTest, ThrowingInItsLastCardWithAnEmptyDeckWinsForTheComputer)
 {
     Start({ .player = { 35, 34, 31 }, .computer = { 2 }, .table = { 1, 9, 5 } },
