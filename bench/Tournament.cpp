@@ -5,7 +5,8 @@
 //
 // Run: build/default/bench/tournament [--deals N] [--first-seed S] [--threads T]
 //   [--report-every K] A B
-//   A, B: classic, policy (the play-outs' rule of thumb), strong, master, or a budget of one's own
+//   A, B: classic, policy (the play-outs' rule of thumb), strong, master, ceiling (a seat that sees
+//   both hands and the deck order: how far a fair seat could at best get), or a budget of one's own
 //   (TSearchBudget) as
 //   search:SAMPLES:SOLVE_DECK:SOLVED_SAMPLES:SAMPLE_NODES:DECISION_NODES:ENDGAME_NODES. Deal d uses
 //   the run seed S + d (its deal stream, and the opponent stream for the seat in the computer's
@@ -14,6 +15,7 @@
 // both seats over every decision with more than one move: median, 99th percentile and maximum,
 // in CPU time of the deciding thread (the work on one core) and on the clock. With one thread,
 // --report-every K prints the table so far after every K deals.
+#include "CeilingSeat.h"
 #include "ClassicRules.h"
 #include "Game.h"
 #include "PlayoutPolicy.h"
@@ -100,6 +102,22 @@ private:
     TMt64Random& m_random;
 };
 
+// The game each thread plays now, for a ceiling seat to see through.
+thread_local const TGame* t_game = nullptr;
+
+class TCeilingOnGame final : public ISeat
+{
+public:
+    TCardNo Decide(const TSeatView& view) override
+    {
+        m_seat.Watch(*t_game);
+        return m_seat.Decide(view);
+    }
+
+private:
+    TCeilingSeat m_seat;
+};
+
 // A seat of the named kind with its own random source, or null for an unknown name.
 std::unique_ptr<ISeat> MakeSeat(const std::string& name, TMt64Random& random)
 {
@@ -111,6 +129,8 @@ std::unique_ptr<ISeat> MakeSeat(const std::string& name, TMt64Random& random)
         return std::make_unique<TSearchSeat>(TSearchBudget::Strong(), random);
     if (name == "master")
         return std::make_unique<TSearchSeat>(TSearchBudget::Master(), random);
+    if (name == "ceiling")
+        return std::make_unique<TCeilingOnGame>();
     TSearchBudget b;
     if (std::sscanf(name.c_str(), "search:%d:%d:%d:%ld:%ld:%ld", &b.samples, &b.solveDeckAtMost,
             &b.solvedSamples, &b.sampleNodes, &b.decisionNodes, &b.endgameNodes)
@@ -128,6 +148,7 @@ int PlayGame(std::uint64_t seed, ISeat& player, ISeat& computer, TMt64Random& pl
     playerRandom.Seed(StreamSeed(~seed, TStream::Opponent));
     TNullObserver none;
     TGame game(deal, none);
+    t_game = &game;
     game.SetComputer(computer);
     game.NewGame();
     while (game.Stage() != TStage::Idle) {

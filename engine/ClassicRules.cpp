@@ -7,6 +7,11 @@
 // attacked suit. It always beats when it can and never takes by choice. When the player takes,
 // it throws in what matches, lowest first, for as long as the game lets it (up to one card fewer
 // than the player holds). Without randomness, one deal always gives one game.
+//
+// Each of these is one rule over the cards the position allows (FromLegal, which the game asks):
+// the lowest plain card allowed, and only when leading or beating the lowest trump. Leading, the
+// whole hand is allowed; adding, the cards of the table's ranks; beating a plain card, the higher
+// cards of its suit (all plain) and every trump; beating a trump, the higher trumps.
 #include "ClassicRules.h"
 
 TCardNo TClassicRules::Lead(TCardSet hand, TCardSet trumps)

@@ -12,6 +12,16 @@ public:
     static TCardNo Decide(
         TDecision decision, TCardSet hand, TCardSet trumps, TCardSet table, TCardNo last);
 
+    // The same decision from the cards the rules allow it: the lowest plain card among them, else
+    // (leading or beating) the lowest trump. Always one of `legal`, or 0.
+    static TCardNo FromLegal(TDecision decision, TCardSet legal, TCardSet trumps)
+    {
+        const TCardSet plain = legal & ~trumps;
+        if (!plain.empty())
+            return plain.lowest();
+        return decision == TDecision::Lead || decision == TDecision::Defend ? legal.lowest() : 0;
+    }
+
     // The four choices, from the few things they read, so that the game can ask them without a
     // view on its own hot path and tests can name them.
     static TCardNo Lead(TCardSet hand, TCardSet trumps);

@@ -15,13 +15,12 @@ TGame::TGame(const TGame& game, IRandomSource& random, ISeat& computer)
     , m_random(random)
     , m_observer(nullptr)
     , m_computer(&computer)
-    , m_state(game.m_state)
+    , m_play(game.m_play)
     , m_stage(game.m_stage)
     , m_actionButtonVisible(game.m_actionButtonVisible)
-    , m_answer(game.m_answer)
-    , m_tableSet(game.m_tableSet)
-    , m_tableByComputer(game.m_tableByComputer)
-    , m_known { game.m_known[0], game.m_known[1] }
+    , m_answerOwed(game.m_answerOwed)
+    , m_firstAnswer(game.m_firstAnswer)
+    , m_thrownIn(game.m_thrownIn)
 { }
 
 TGame::TGame(const TGame& game)
@@ -35,25 +34,70 @@ TGame::TGame(const TGame& game)
 
 void TGame::SetPosition(const TGameState& state, TStage stage)
 {
-    m_state = state;
     m_stage = stage;
     m_actionButtonVisible = stage != TStage::PlayerAttacks || state.TableCount > 0;
-    ClearTable();
-    m_state.TableCount = state.TableCount;
-    m_known[0] = m_known[1] = {};
-    m_answer = TAnswer::None;
+    m_answerOwed = false;
+    m_firstAnswer = false;
+    m_thrownIn = {};
     // The attacker laid the odd places, the defender the even ones.
     const bool computerAttacked = stage == TStage::PlayerDefends;
-    for (int i = 1; i <= std::min<int>(state.TableCount, 36); ++i) {
-        m_tableSet.add(state.TableCards[i]);
+    TCardSet byComputer;
+    for (int i = 1; i <= std::min<int>(state.TableCount, 36); ++i)
         if ((i % 2 == 1) == computerAttacked)
-            m_tableByComputer.add(state.TableCards[i]);
+            byComputer.add(state.TableCards[std::size_t(i)]);
+    m_play.Arrange(state, byComputer, TSide::Player, TPhase::Over, 0);
+    ArrangePhase(stage);
+}
+
+void TGame::SetStage(TStage stage)
+{
+    if (stage < TStage::Idle || stage > TStage::ComputerTakes)
+        return;
+    ShowStage(stage);
+    ArrangePhase(stage);
+}
+
+void TGame::ShowStage(TStage stage)
+{
+    m_stage = stage;
+    // In his attack the player's first card brings the button back (ShowActionButton).
+    m_actionButtonVisible = stage != TStage::PlayerAttacks;
+    if (stage == TStage::PlayerAttacks)
+        m_play.m_cards.AttacksLeft = m_play.m_cards.ComputerCount;
+    Report(&IGameObserver::StageChanged, stage, m_actionButtonVisible);
+}
+
+// The one place a stage is read as a phase: a position set up by hand. While the player attacks
+// (or throws in as the computer takes) his allowance is the record's count of attacks left;
+// while the computer attacks, it may lay as many cards as the player can still answer.
+void TGame::ArrangePhase(TStage stage)
+{
+    const TGameState& s = m_play.m_cards;
+    const bool unbeaten = s.TableCount % 2 == 1;
+    switch (stage) {
+    case TStage::Idle:
+        m_play.Arrange(s, TableByComputer(), TSide::Player, TPhase::Over, 0);
+        return;
+    case TStage::PlayerAttacks:
+        m_play.Arrange(s, TableByComputer(), TSide::Player,
+            s.TableCount == 0 ? TPhase::Lead : TPhase::Add, s.AttacksLeft);
+        return;
+    case TStage::PlayerDefends:
+        m_play.Arrange(s, TableByComputer(), TSide::Computer,
+            s.TableCount == 0 ? TPhase::Lead
+                : unbeaten    ? TPhase::Defend
+                              : TPhase::Add,
+            s.PlayerCount - (unbeaten ? 1 : 0));
+        return;
+    case TStage::ComputerTakes:
+        m_play.Arrange(s, TableByComputer(), TSide::Player, TPhase::ThrowIn, s.AttacksLeft);
+        return;
     }
 }
 
 bool TGame::isConsistent() const
 {
-    const TGameState& s = m_state;
+    const TGameState& s = m_play.Cards();
     if (s.PlayerHand.count() != s.PlayerCount || s.ComputerHand.count() != s.ComputerCount)
         return false;
     if (s.DeckCount > 36 || s.TableCount > 36)
@@ -71,11 +115,11 @@ bool TGame::isConsistent() const
         ++seen[s.TableCards[i]];
         onTable.add(s.TableCards[i]);
     }
-    if (onTable != m_tableSet || !(m_tableByComputer & ~m_tableSet).empty())
+    if (onTable != m_play.Table() || !(TableByComputer() & ~onTable).empty())
         return false;
     // A card known to be in a hand is in it.
-    if (!(m_known[int(TSide::Player)] & ~s.PlayerHand).empty()
-        || !(m_known[int(TSide::Computer)] & ~s.ComputerHand).empty())
+    if (!(m_play.Known(TSide::Player) & ~s.PlayerHand).empty()
+        || !(m_play.Known(TSide::Computer) & ~s.ComputerHand).empty())
         return false;
     for (TCardSet set : { s.PlayerHand, s.ComputerHand, s.Discards })
         for (TCardNo c : set)
@@ -88,11 +132,11 @@ bool TGame::isConsistent() const
     if (s.TrumpCards != SuitCards(SuitOf(s.Deck[1])))
         return false;
 
-    // A command stopped where the computer answers: the player's card, the end of the bout or the
+    // A command stopped where the computer answers: the player's move, the end of the bout or the
     // deal is done, and the stage is not yet what the answer makes it (after a deal the computer
     // leads into, still the stage before the deal).
-    if (m_answer != TAnswer::None)
-        return true;
+    if (m_answerOwed)
+        return m_play.ToMove() == TSide::Computer;
     switch (m_stage) {
     case TStage::Idle:
         return true;

@@ -4,6 +4,7 @@
 #include "ClassicRules.h"
 #include "GameObserver.h"
 #include "GameState.h"
+#include "PlayState.h"
 #include "RandomSource.h"
 #include "Seat.h"
 
@@ -11,17 +12,20 @@
 #include <cassert>
 #include <cstdint>
 
-// One game against the computer, and the score of the run. Three commands drive it:
-// NewGame (the deal and the first move), PlayCard (what a second click on a lifted card does) and
-// PressActionButton (the action button, pressed by the player or by the game itself). What happens
-// is reported to the observer, inside the command that causes it. The computer is a seat: the game
-// asks it for each of its moves, hands it only what its side may know, and refuses any move the
-// rules do not allow, as it refuses the player's.
+// One game against the computer, and the score of the run: the command layer over the rules in
+// PlayState.h. Three commands drive it: NewGame (the deal and the first move), PlayCard (what a
+// second click on a lifted card does) and PressActionButton (the action button, pressed by the
+// player or by the game itself). Each of the player's moves is checked against the position's
+// Legal() and played through it, as is each of the computer's; what happens is reported to the
+// observer, inside the command that causes it, in the order the window, the narrator and the
+// driver have always heard it. The computer is a seat: the game asks it for each of its moves,
+// hands it only what its side may know, and refuses any move the rules do not allow, as it
+// refuses the player's.
 //
-// The rules are spread over a few files: the deal (Deal.cpp), stages and the end of bouts
-// (Bout.cpp), the player's moves (PlayerMoves.cpp), the computer's turns (ComputerTurns.cpp) and
-// the views a seat decides from (SeatViews.cpp). How the classic computer chooses is in
-// ClassicRules.cpp.
+// The game's part is in a few files: the commands and the computer's turns (GameCommands.cpp),
+// the events of the position turned into reports (GameReports.h), the set-up and the invariant
+// (Game.cpp) and the views a seat decides from (SeatViews.cpp). How the classic computer chooses
+// is in ClassicRules.cpp.
 class TGame
 {
 public:
@@ -59,12 +63,13 @@ public:
 
     // For a window whose computer thinks off its thread: while on, each command stops where the
     // computer is first to decide, after all that the player's own move shows (the card laid, the
-    // bout beaten off and the hands refilled, the deal), and AnswerPending says so. Answer then
-    // does the rest of the command, the computer's decisions and what follows them, as the command
-    // would have done it. In between, no other command is taken and no card is legal. Off at
-    // the start; a copy made to rehearse on never defers.
+    // bout beaten off or taken and the hands refilled, the deal), and AnswerPending says so.
+    // Answer then plays the computer's moves, and what follows them, as the command would have.
+    // A move of the player's that leaves the computer nothing to decide (a card thrown in while
+    // it takes) owes no answer. In between, no other command is taken and no card is legal. Off
+    // at the start; a copy made to rehearse on never defers.
     bool DeferAnswers = false;
-    bool AnswerPending() const { return m_answer != TAnswer::None; }
+    bool AnswerPending() const { return m_answerOwed; }
     void Answer();
 
     // The cards of the player's hand that PlayCard would take at this moment; empty in Idle.
@@ -73,10 +78,15 @@ public:
     // What the player may know and has to decide now: the view a seat in the player's chair gets.
     // Its Legal() is LegalCards(), and passing is pressing the button.
     TSeatView PlayerView() const;
+    // What the computer's seat is shown where it is to move in the position: all a computer that
+    // thinks on a copy of the position needs.
+    static TSeatView ComputerView(const TPlayState& position);
 
-    const TGameState& State() const { return m_state; }
+    const TGameState& State() const { return m_play.Cards(); }
+    // The position the rules play on: a copy of it is all a thinking computer needs.
+    const TPlayState& Position() const { return m_play; }
     // The cards on the table that the computer laid; the player laid the others.
-    TCardSet TableByComputer() const { return m_tableByComputer; }
+    TCardSet TableByComputer() const { return m_play.TableBy(TSide::Computer); }
     TStage Stage() const { return m_stage; }
     // Whether the action button can be pressed: hidden while the player's attack has no card yet.
     bool ActionButtonVisible() const { return m_actionButtonVisible; }
@@ -90,14 +100,16 @@ public:
     // either hand is known to the other side.
     void SetPosition(const TGameState& state, TStage stage);
 
-    // --- The routines of the rules, public so that each can be exercised on its own.
+    // --- Steps of a command, public so that each can be exercised on its own.
     bool DealCards();
+    // Shows the stage, and sets the position's phase to the stage's: the attacker as the stage
+    // says, the phase as the table's cards (none, all beaten, one unbeaten) say.
     void SetStage(TStage stage);
+    // The bout ends as beaten off, the attacker drawing first; false when the game is then over.
     bool EndBout(bool ComputerAttacked);
+    // The computer attacks (from the table as it lies, when it was not its turn), and moves for as
+    // long as it is to move.
     void ComputerAttack();
-    void ComputerDefend();
-    void PlayerTakes();
-    void ComputerTakes();
 
 private:
     // Asserts the invariant when a command returns, in builds that keep assertions (debug and
@@ -107,64 +119,51 @@ private:
         const TGame& game;
         ~TCommandEnd() { assert(game.isConsistent()); }
     };
+    template <bool Watched> class TReports;
+    template <bool Watched> friend class TReports;
 
-    // What the computer owes, where a command may stop: a card to beat the player's card (after the
-    // first card of an attack the button also shows), the next card of its attack (or its lead),
-    // or its throw-ins before the player takes.
-    enum class TAnswer : std::uint8_t { None, Defend, DefendFirst, Attack, Take };
-
-    TAnswer LayPlayerCard(int n);
-    void AnswerAttackCard(bool firstCard);
-    // The answer now, or owed when answers are deferred.
-    void Owe(TAnswer answer);
-    void Carry(TAnswer answer);
-    TCardNo AskComputer(TDecision decision, TCardSet legal, bool canPass, int allowance);
-    [[gnu::noinline]] TCardNo AskSeat(
-        TDecision decision, TCardSet legal, bool canPass, int allowance);
+    void ShowStage(TStage stage);
+    void ArrangePhase(TStage stage);
+    // A move of either side through the position, its events reported.
+    void PlayMove(TMove move);
+    template <bool Watched> void PlayMoveReported(TMove move);
+    // After the player's move: the computer answers now, or owes its answer.
+    void AfterPlayerMove();
+    // The computer's moves, for as long as it is to move.
+    void ComputerTurns();
+    TMove AskComputer(const TLegalMoves& legal);
+    [[gnu::noinline]] TCardNo AskSeat();
     [[noreturn, gnu::noinline, gnu::cold]] static void RefuseSeatMove();
     TSeatView ViewFor(TSide side) const;
+    static TSeatView ViewOf(const TPlayState& play, TSide side);
     template <class TReport, class... TArgs> void Report(TReport report, TArgs... args)
     {
         if (m_observer)
             (m_observer->*report)(args...);
     }
-    void ComputerDraws();
-    void PlayerDraws();
-    void GameOver();
-    void PutComputerCard(TCardNo card, TLay how);
-    void FinishDefence();
-    void PutPlayerCard(TCardNo card, TLay how);
+    void GameOver(TPlayResult result);
     void ShowActionButton();
     void ClickSound();
     void Cue(TCue cue, TCueMode mode);
-    TCardSet RefillFromDeck(TSide side, TCardSet& hand, std::uint8_t& count);
-    [[gnu::noinline]] TCardSet DrawOneByOne(TSide side, TCardSet& hand, std::uint8_t& count, int n);
-    void TakeTable(TSide side, TCardSet& hand, std::uint8_t& count, TCardSet thrownIn);
-    void LayOnTable(TSide side, TCardSet& hand, std::uint8_t& count, TCardNo card);
-    void ClearTable();
-    TCardSet TableRanks() const;
 
     IRandomSource& m_random;
     // Null when nobody listens.
     IGameObserver* m_observer;
     TClassicRules m_classic;
     ISeat* m_computer = &m_classic;
-    TGameState m_state;
+    TPlayState m_play;
     TStage m_stage = TStage::Idle;
     bool m_actionButtonVisible = true;
-    TAnswer m_answer = TAnswer::None;
-    // TableCards[1..TableCount] as a set, kept beside the array as the counts are kept beside the
-    // hands: the rank rule, the discarding and the taking read the table at once from it.
-    TCardSet m_tableSet;
-    // The cards on the table that the computer laid.
-    TCardSet m_tableByComputer;
-
-    // The cards of each hand the other side knows of: taken from the table, or the face-up trump
-    // drawn, and not played since. Indexed by TSide.
-    TCardSet m_known[2];
+    bool m_answerOwed = false;
+    // The computer's next answer is to the player's first card of an attack: the button shows
+    // after it.
+    bool m_firstAnswer = false;
+    // The computer's throw-ins while the player takes: reported with the taking, never shown on
+    // the table. Each is a move of its own, so they are gathered here across the moves.
+    TCardSet m_thrownIn;
 };
 
-// The small steps that the files of the rules share, here so that every caller inlines them.
+// The small steps that the files of the game share, here so that every caller inlines them.
 
 inline void TGame::ClickSound()
 {
@@ -176,38 +175,4 @@ inline void TGame::Cue(TCue cue, TCueMode mode)
 {
     if (SoundOn)
         Report(&IGameObserver::Cue, cue, mode);
-}
-
-inline void TGame::Owe(TAnswer answer)
-{
-    if (DeferAnswers)
-        m_answer = answer;
-    else
-        Carry(answer);
-}
-
-// A card leaves a hand for the table; the count beside the hand follows in the same step. A card
-// played is no longer known to be in the hand.
-inline void TGame::LayOnTable(TSide side, TCardSet& hand, std::uint8_t& count, TCardNo card)
-{
-    hand.remove(card);
-    --count;
-    m_state.TableCards[++m_state.TableCount] = card;
-    m_tableSet.add(card);
-    m_known[int(side)].remove(card);
-    if (side == TSide::Computer)
-        m_tableByComputer.add(card);
-}
-
-inline void TGame::ClearTable()
-{
-    m_state.TableCount = 0;
-    m_tableSet = {};
-    m_tableByComputer = {};
-}
-
-// Every card of a rank that lies on the table, laid by either side.
-inline TCardSet TGame::TableRanks() const
-{
-    return SameRanks(m_tableSet);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Cards.h"
+#include "Phase.h"
 #include "Side.h"
 
 #include <array>
@@ -32,6 +33,11 @@ public:
     // How many more cards this side may lay in the bout: the attacker's limit, or what is left of
     // the computer's throw-ins.
     int Allowance() const { return m_allowance; }
+    // Where the bout stands and who attacks in it, and how many more cards the attacker may lay:
+    // what a search needs to play the position on, told rather than worked out again.
+    TPhase Phase() const { return m_phase; }
+    TSide Attacker() const { return m_attacker; }
+    int BoutAllowance() const { return m_boutAllowance; }
 
     TCardSet Hand() const { return m_hand; }
     int TableCount() const { return m_tableCount; }
@@ -76,6 +82,9 @@ private:
     TDecision m_decision = TDecision::None;
     bool m_canPass = false;
     std::uint8_t m_allowance = 0;
+    TPhase m_phase = TPhase::Over;
+    TSide m_attacker = TSide::Player;
+    std::uint8_t m_boutAllowance = 0;
     std::uint8_t m_tableCount = 0;
     TCardNo m_trumpCard = 0;
     std::uint8_t m_deckCount = 0;

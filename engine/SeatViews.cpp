@@ -6,22 +6,42 @@
 // caller.
 TSeatView TGame::ViewFor(TSide side) const
 {
-    const TGameState& s = m_state;
+    return ViewOf(m_play, side);
+}
+
+TSeatView TGame::ViewOf(const TPlayState& play, TSide side)
+{
+    const TGameState& s = play.Cards();
     TSeatView view;
     view.m_side = side;
     // The whole row at once: a fixed-size copy is a few moves, a counted one a loop.
     std::memcpy(view.m_table.data(), &s.TableCards[1], view.m_table.size());
     view.m_tableCount = s.TableCount;
-    view.m_tableSet = m_tableSet;
-    view.m_tableByOther
-        = side == TSide::Player ? m_tableByComputer : m_tableSet & ~m_tableByComputer;
-    view.m_hand = side == TSide::Player ? s.PlayerHand : s.ComputerHand;
+    view.m_tableSet = play.Table();
+    view.m_tableByOther = play.TableBy(Other(side));
+    view.m_hand = play.Hand(side);
     view.m_discards = s.Discards;
     view.m_trumps = s.TrumpCards;
     view.m_trumpCard = s.Deck[1];
     view.m_deckCount = s.DeckCount;
-    view.m_otherCount = side == TSide::Player ? s.ComputerCount : s.PlayerCount;
-    view.m_otherKnown = m_known[int(Other(side))];
+    view.m_otherCount = std::uint8_t(play.Count(Other(side)));
+    view.m_otherKnown = play.Known(Other(side));
+    view.m_phase = play.Phase();
+    view.m_attacker = play.Attacker();
+    view.m_boutAllowance = std::uint8_t(play.Allowance());
+    return view;
+}
+
+// The computer's allowance needs nothing beyond the position: one while it defends, else its
+// attack's (for its throw-ins, what is left of them).
+TSeatView TGame::ComputerView(const TPlayState& play)
+{
+    TSeatView view = ViewOf(play, TSide::Computer);
+    const TLegalMoves legal = play.Moves();
+    view.m_decision = play.Decision();
+    view.m_legal = legal.lay;
+    view.m_canPass = legal.pass;
+    view.m_allowance = std::uint8_t(play.Phase() == TPhase::Defend ? 1 : play.Allowance());
     return view;
 }
 
@@ -30,10 +50,10 @@ TSeatView TGame::PlayerView() const
     TSeatView view = ViewFor(TSide::Player);
     view.m_legal = LegalCards();
     view.m_canPass = m_actionButtonVisible;
-    view.m_allowance = m_state.AttacksLeft;
+    view.m_allowance = m_play.Cards().AttacksLeft;
     switch (m_stage) {
     case TStage::PlayerAttacks:
-        view.m_decision = m_state.TableCount == 0 ? TDecision::Lead : TDecision::Add;
+        view.m_decision = m_play.Cards().TableCount == 0 ? TDecision::Lead : TDecision::Add;
         break;
     case TStage::PlayerDefends:
         view.m_decision = TDecision::Defend;

@@ -24,7 +24,7 @@
 
 namespace {
 
-std::uint64_t Hash(const TPlayState::TKey& key)
+std::uint64_t Hash(const TEndgameSolver::TKey& key)
 {
     std::uint64_t h = key.player * 0x9E3779B97F4A7C15ULL;
     h ^= (key.computer + (h >> 29)) * 0xBF58476D1CE4E5B9ULL;
@@ -33,6 +33,26 @@ std::uint64_t Hash(const TPlayState::TKey& key)
 }
 
 } // namespace
+
+// The phase is numbered with its attacker, in the order the game asks (the player's attack:
+// lead, add, the computer's answer, his throw-ins; then the computer's); the allowance counts
+// while the player attacks and while the computer throws in.
+TEndgameSolver::TKey TEndgameSolver::Key(const TPlayState& state)
+{
+    static constexpr std::uint8_t kPlayerAttacks[] = { 0, 1, 2, 3, 8 };
+    static constexpr std::uint8_t kComputerAttacks[] = { 4, 6, 5, 7, 8 };
+    const bool player = state.Attacker() == TSide::Player;
+    const int phase = int(state.Phase());
+    const std::uint64_t number = player ? kPlayerAttacks[phase] : kComputerAttacks[phase];
+    const bool counted
+        = state.Phase() != TPhase::Over && (player || state.Phase() == TPhase::ThrowIn);
+    const int limit = counted ? state.Allowance() : 0;
+    const std::uint64_t last = state.Phase() == TPhase::Defend ? state.LastCard() : 0;
+    return { state.Hand(TSide::Player).mask() | last << 36 | std::uint64_t(state.DeckCount()) << 42
+            | number << 48 | std::uint64_t(limit & 63) << 52
+            | std::uint64_t(SuitOf(state.Trumps().lowest())) << 58,
+        state.Hand(TSide::Computer).mask(), state.Table().mask() };
+}
 
 TEndgameSolver::TEndgameSolver(int tableBits)
     : m_table(std::size_t(1) << tableBits)
@@ -53,7 +73,7 @@ int TEndgameSolver::OrderMoves(TCardSet legal, bool canPass, TCardSet trumps, TC
     return n;
 }
 
-TEndgameSolver::TEntry& TEndgameSolver::Probe(const TPlayState::TKey& key, bool& found)
+TEndgameSolver::TEntry& TEndgameSolver::Probe(const TKey& key, bool& found)
 {
     TEntry& e = m_table[Hash(key) & m_mask];
     const bool current = e.generation == m_generation || ((key.player >> 42) & 63) == 0;
@@ -76,7 +96,7 @@ bool TEndgameSolver::AtLeast(const TPlayState& state, int target)
         m_out = true;
         return false;
     }
-    const TPlayState::TKey key = state.Key();
+    const TKey key = Key(state);
     bool found;
     {
         const TEntry& e = Probe(key, found);
@@ -98,7 +118,7 @@ bool TEndgameSolver::AtLeast(const TPlayState& state, int target)
     const bool player = state.ToMove() == TSide::Player;
     for (int i = 0; i < n; ++i) {
         TPlayState next = state;
-        next.Play(moves[i]);
+        next.Step(moves[i]);
         const bool yes = AtLeast(next, target);
         if (m_out)
             return false;
@@ -145,7 +165,7 @@ std::optional<TEndgameSolver::TBest> TEndgameSolver::BestMoves(const TPlayState&
     const bool player = state.ToMove() == TSide::Player;
     for (int i = 0; i < n; ++i) {
         TPlayState next = state;
-        next.Play(moves[i]);
+        next.Step(moves[i]);
         // A move keeps the value when the child is at least as good for the side to move.
         const bool keeps = player ? AtLeast(next, *value) : !AtLeast(next, *value + 1);
         if (m_out)

@@ -11,6 +11,19 @@
 class TEndgameSolver
 {
 public:
+    // Everything that decides the rest of a game, packed for the table; the deck's order is not
+    // in it, so two keys compare only within one deck order.
+    struct TKey
+    {
+        // The player's hand, the last card when it is to be beaten, the deck count, the phase
+        // with its attacker, the attacker's allowance where it matters, and the trump suit.
+        std::uint64_t player;
+        std::uint64_t computer;
+        std::uint64_t table;
+        bool operator==(const TKey&) const = default;
+    };
+    static TKey Key(const TPlayState& state);
+
     // A table of 2^tableBits entries, kept from one call to the next.
     explicit TEndgameSolver(int tableBits);
 
@@ -40,7 +53,7 @@ public:
 private:
     struct TEntry
     {
-        TPlayState::TKey key {};
+        TKey key {};
         std::int8_t low = -1;
         std::int8_t high = 1;
         std::uint8_t best = 0xFF; // the move that decided last time; 0xFF: none
@@ -49,7 +62,7 @@ private:
 
     // Whether the value is at least target; false with m_out set when the budget runs out.
     bool AtLeast(const TPlayState& state, int target);
-    TEntry& Probe(const TPlayState::TKey& key, bool& found);
+    TEntry& Probe(const TKey& key, bool& found);
 
     std::vector<TEntry> m_table;
     std::uint64_t m_mask;

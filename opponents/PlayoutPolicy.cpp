@@ -77,6 +77,6 @@ TCardNo TPlayoutPolicy::Choose(const TPlayState& s)
 TPlayResult TPlayoutPolicy::PlayOut(TPlayState state)
 {
     while (!state.IsOver())
-        state.Play(Choose(state));
+        state.Step(Choose(state));
     return state.Result();
 }

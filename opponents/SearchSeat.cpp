@@ -132,7 +132,7 @@ TCardNo TSearchSeat::DecideEndgame(const TSeatView& view, const TCardNo* moves, 
     TCardNo choice = candidates[0];
     for (int i = 0; i < m; ++i) {
         TPlayState next = exact;
-        next.Play(candidates[i]);
+        next.Step(candidates[i]);
         const int score = Score(int(TPlayoutPolicy::PlayOut(next)), view.Side());
         if (score > bestScore) {
             bestScore = score;
@@ -153,7 +153,7 @@ TCardNo TSearchSeat::DecideBySamples(const TSeatView& view, const TCardNo* moves
         m_solver.NewDeckOrder();
         for (int i = 0; i < n; ++i) {
             TPlayState next = sample;
-            next.Play(moves[i]);
+            next.Step(moves[i]);
             std::optional<int> value;
             if (nodesLeft > 0) {
                 value = m_solver.Solve(next, std::min(nodesLeft, m_budget.sampleNodes));

@@ -14,19 +14,18 @@ TComputerThinking::~TComputerThinking()
         m_thread.join();
 }
 
-void TComputerThinking::Rehearse(const TGame& game, const TMt64Random& deal, ISeat& seat)
+void TComputerThinking::Rehearse(const TGame& game, ISeat& seat)
 {
     if (m_busy)
         throw std::logic_error("the computer is already thinking");
     m_busy = true;
     m_error = nullptr;
-    // The copies are made here, on the window's thread, before the game can change again.
-    m_deal = std::make_unique<TMt64Random>(deal);
-    m_recorder = std::make_unique<TRecordingSeat>(seat);
-    m_rehearsal = std::make_unique<TGame>(game, *m_deal, *m_recorder);
-    m_thread = std::thread([this] {
+    // The copy is made here, on the window's thread, before the game can change again.
+    m_position = game.Position();
+    m_moves.clear();
+    m_thread = std::thread([this, &seat] {
         try {
-            m_rehearsal->Answer();
+            Think(seat);
         } catch (...) {
             m_error = std::current_exception();
         }
@@ -42,25 +41,29 @@ void TComputerThinking::Rehearse(const TGame& game, const TMt64Random& deal, ISe
     });
 }
 
+// A move the rules refuse is kept and the thinking stops: the game refuses it when it is played.
+void TComputerThinking::Think(ISeat& seat)
+{
+    while (!m_position.IsOver() && m_position.ToMove() == TSide::Computer) {
+        const TCardNo card = seat.Decide(TGame::ComputerView(m_position));
+        m_moves.push_back(card);
+        const TMove move = TMove::Of(card);
+        if (!m_position.Moves().contains(move))
+            return;
+        m_position.Play(move);
+    }
+}
+
 void TComputerThinking::Perform(TGame& game)
 {
-    if (m_error) {
-        Clear();
+    m_busy = false;
+    if (m_error)
         std::rethrow_exception(m_error);
-    }
-    TReplayingSeat replay(m_recorder->Decisions());
-    Clear(); // the game itself plays the move now
+    TReplayingSeat replay(std::move(m_moves));
+    m_moves.clear();
     game.SetComputer(replay);
     game.Answer();
     game.SetClassicComputer();
     if (!replay.Done())
-        throw std::logic_error("the game did not ask for every decision of its rehearsal");
-}
-
-void TComputerThinking::Clear()
-{
-    m_busy = false;
-    m_rehearsal.reset();
-    m_recorder.reset();
-    m_deal.reset();
+        throw std::logic_error("the game did not ask for every move its computer thought out");
 }

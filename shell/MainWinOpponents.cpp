@@ -40,7 +40,7 @@ void TMainFrm::ThinkIfOwed()
         m_game.Answer();
         return;
     }
-    m_thinking.Rehearse(m_game, m_random.Deal, *m_opponentSeat);
+    m_thinking.Rehearse(m_game, *m_opponentSeat);
     m_busyPointer.start();
 }
 

@@ -1,5 +1,7 @@
 #include "EngineFixture.h"
 
+#include <random>
+
 // Hearts are trumps throughout (the deck's bottom card, or the default of the positions).
 namespace {
 
@@ -162,6 +164,31 @@ TEST_F(EngineTest, ThrowInWhenThePlayerTakes)
     }
 }
 
+// Each throw-in is a move of its own; the taking reports all of them together, as the thrown-in
+// cards the player never saw on the table.
+TEST(ClassicRules, TheTakingReportsEveryCardThrownIn)
+{
+    struct TTakeWatcher : TNullObserver
+    {
+        void TableTaken(TSide, TCardSet cards, TCardSet thrown) override
+        {
+            taken = cards;
+            thrownIn = thrown;
+        }
+        TCardSet taken, thrownIn;
+    } watcher;
+    TMt64Random random(1);
+    TGame game(random, watcher);
+    game.SetPosition(MakeState({ .player = { 35, 34, 31 },
+                         .computer = { 2, 3, 4, 6, 10, 14 },
+                         .table = { 1, 9, 5 },
+                         .deck = { 36, 32, 28, 24, 20, 16, 12, 8 } }),
+        TStage::PlayerDefends);
+    game.PressActionButton();
+    EXPECT_EQ(watcher.thrownIn, TCardSet::fromMask(0b110)); // the sevens of diamonds and clubs
+    EXPECT_EQ(watcher.taken, TCardSet::fromMask(0b1'0001'0111));
+}
+
 TEST_F(EngineTest, ThrowingInItsLastCardWithAnEmptyDeckWinsForTheComputer)
 {
     Start({ .player = { 35, 34, 31 }, .computer = { 2 }, .table = { 1, 9, 5 } },
@@ -171,6 +198,31 @@ TEST_F(EngineTest, ThrowingInItsLastCardWithAnEmptyDeckWinsForTheComputer)
     EXPECT_EQ(s().Losses, 1);
     EXPECT_EQ(s().PlayerCount, 7);
     EXPECT_EQ(CountOf("banner Проигрыш!!!"), 1);
+}
+
+// The game asks the classic computer through FromLegal, over the cards the position allows: it
+// must choose exactly what the four rules choose from the hand, over random hands, tables and
+// trump suits.
+TEST(ClassicRules, ChoosingFromTheLegalCardsIsTheSameChoice)
+{
+    std::mt19937_64 rng(7);
+    for (int i = 0; i < 20000; ++i) {
+        const TCardSet hand = TCardSet::fromMask(rng());
+        const TCardSet table = TCardSet::fromMask(rng() & rng() & rng());
+        const TCardSet trumps = SuitCards(int(rng() % 4));
+        const TCardNo last = TCardNo(1 + rng() % 36);
+        SCOPED_TRACE(testing::Message() << hand.mask() << " " << table.mask() << " " << int(last));
+        EXPECT_EQ(TClassicRules::FromLegal(TDecision::Lead, hand, trumps),
+            TClassicRules::Lead(hand, trumps));
+        const TCardSet ranks = hand & SameRanks(table);
+        EXPECT_EQ(TClassicRules::FromLegal(TDecision::Add, ranks, trumps),
+            TClassicRules::Add(hand, trumps, table));
+        EXPECT_EQ(TClassicRules::FromLegal(TDecision::ThrowIn, ranks, trumps),
+            TClassicRules::Add(hand, trumps, table));
+        EXPECT_EQ(
+            TClassicRules::FromLegal(TDecision::Defend, hand & CardsThatBeat(last, trumps), trumps),
+            TClassicRules::Defend(hand, trumps, last));
+    }
 }
 
 } // namespace

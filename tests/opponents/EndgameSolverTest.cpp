@@ -23,7 +23,7 @@ int BruteForce(const TPlayState& s)
         moves.push_back(0);
     for (TCardNo move : moves) {
         TPlayState next = s;
-        next.Play(move);
+        next.Step(move);
         const int v = BruteForce(next);
         best = player ? std::max(best, v) : std::min(best, v);
     }
@@ -85,7 +85,7 @@ TEST(EndgameSolver, AgreesWithBruteForceOnSmallEndgames)
         const int n = TEndgameSolver::OrderMoves(s, moves);
         for (int m = 0; m < n; ++m) {
             TPlayState next = s;
-            next.Play(moves[m]);
+            next.Step(moves[m]);
             const bool listed
                 = std::find(best->moves.begin(), best->moves.end(), moves[m]) != best->moves.end();
             EXPECT_EQ(listed, BruteForce(next) == expected) << "move " << int(moves[m]);

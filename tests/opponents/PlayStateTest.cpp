@@ -1,4 +1,5 @@
 #include "PlayState.h"
+#include "EndgameSolver.h"
 #include "Game.h"
 #include "Mt64Random.h"
 
@@ -18,10 +19,12 @@ TCardNo RandomMove(TCardSet legal, bool canPass, std::mt19937_64& rng)
     return pick < cards ? *std::next(legal.begin(), pick) : TCardNo(0);
 }
 
-// The searcher's copy of the rules, checked against the game: both play the same random moves,
-// and at every decision the game asks, the copy must be asking the same side the same thing,
-// with the same cards in the same places. A decision without a card to lay is a pass the copy
-// takes by itself, so it is not compared.
+// What a search plays on, checked against the game: a position rebuilt from the first view is
+// stepped with the same random moves the game plays, and at every decision the game asks, it
+// must be asking the same side the same thing, with the same cards in the same places, and a
+// position rebuilt from that view (its phase, attacker and allowance) must be the same. A
+// decision without a card to lay is a pass the search's step takes by itself, so it is not
+// compared.
 class TLockstep : public ISeat
 {
 public:
@@ -36,7 +39,7 @@ public:
             return 0;
         Compare(view, m_game.State().PlayerHand);
         const TCardNo card = RandomMove(view.Legal(), view.CanPass(), m_rng);
-        Model.Play(card);
+        Model.Step(card);
         return card;
     }
 
@@ -50,7 +53,7 @@ public:
         }
         Compare(view, m_game.State().ComputerHand);
         const TCardNo card = RandomMove(view.Legal(), view.CanPass(), m_rng);
-        Model.Play(card);
+        Model.Step(card);
         if (card == 0)
             m_game.PressActionButton();
         else
@@ -74,7 +77,7 @@ private:
         ASSERT_EQ(Model.Legal(), view.Legal());
         ASSERT_EQ(Model.CanPass(), view.CanPass());
         // Both hands, the table, the deck count, the phase and its limit.
-        ASSERT_TRUE(Model.Key() == fresh.Key());
+        ASSERT_TRUE(TEndgameSolver::Key(Model) == TEndgameSolver::Key(fresh));
     }
 
     TGame& m_game;

@@ -152,7 +152,10 @@ TEST(SearchSeat, HiddenCardsNeverChangeTheDecision)
         SCOPED_TRACE(testing::Message() << "seed " << seed << " ask " << int(ask));
         const auto first = FirstDecision(s, stage, ask, playerCard, seed);
         const auto second = FirstDecision(other, stage, ask, playerCard, seed);
-        ASSERT_TRUE(first.has_value());
+        // A computer with no card left is not asked for throw-ins: nothing to compare.
+        ASSERT_EQ(first.has_value(), second.has_value());
+        if (!first)
+            continue;
         EXPECT_EQ(first, second);
         ++compared;
         moved += other == s ? 0 : 1;

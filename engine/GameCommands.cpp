@@ -1,0 +1,185 @@
+// The game's commands over the position: the player's moves checked against its Legal() and
+// played through it, the computer asked for its moves until the player is to move again (or, for
+// a window whose computer thinks, stopped where its answer is first owed), and the deal.
+#include "GameReports.h"
+
+#include <stdexcept>
+
+void TGame::NewGame()
+{
+    const TCommandEnd check { *this };
+    m_answerOwed = false;
+    m_firstAnswer = false;
+    if (DealCards())
+        ShowStage(TStage::PlayerAttacks);
+    else
+        AfterPlayerMove();
+}
+
+bool TGame::DealCards()
+{
+    // The shuffle's draws, all 36 in one call: picks[36 - k] is the one from 0..k-1.
+    std::array<std::uint8_t, 36> picks;
+    m_random.ShufflePicks(picks);
+    const bool playerFirst = m_play.Deal(picks, m_play.Rules());
+    Report(&IGameObserver::Dealt, m_play.Cards().Deck[1]);
+    return playerFirst;
+}
+
+// The player's cards the position would take now: none while the computer is to move or owes
+// its answer, or with no game running.
+TCardSet TGame::LegalCards() const
+{
+    if (m_answerOwed || m_stage == TStage::Idle || m_play.ToMove() != TSide::Player)
+        return {};
+    return m_play.Legal();
+}
+
+bool TGame::PlayCard(int n)
+{
+    const TCommandEnd check { *this };
+    if (!LegalCards().contains(n))
+        return false;
+    if (m_play.Phase() == TPhase::Lead)
+        m_firstAnswer = true;
+    PlayMove(TMove::Lay(TCardNo(n)));
+    AfterPlayerMove();
+    return true;
+}
+
+// The action button is the player's pass: the bout beaten off, taking, or adding no more. A
+// hidden button cannot be pressed, and nothing happens while the computer's answer is owed.
+void TGame::PressActionButton()
+{
+    const TCommandEnd check { *this };
+    if (!m_actionButtonVisible || m_answerOwed)
+        return;
+    if (m_stage == TStage::Idle) {
+        NewGame();
+        return;
+    }
+    if (m_play.ToMove() != TSide::Player || !m_play.CanPass())
+        return;
+    PlayMove(TMove::Pass());
+    AfterPlayerMove();
+}
+
+void TGame::AfterPlayerMove()
+{
+    if (m_play.IsOver() || m_play.ToMove() != TSide::Computer)
+        return;
+    if (DeferAnswers)
+        m_answerOwed = true;
+    else
+        ComputerTurns();
+}
+
+void TGame::Answer()
+{
+    const TCommandEnd check { *this };
+    if (!m_answerOwed)
+        return;
+    m_answerOwed = false;
+    ComputerTurns();
+}
+
+void TGame::ComputerAttack()
+{
+    // Called on its own (tests, tools), the computer attacks from the table as it lies.
+    if (m_play.IsOver() || m_play.ToMove() != TSide::Computer)
+        ArrangePhase(TStage::PlayerDefends);
+    ComputerTurns();
+}
+
+void TGame::ComputerTurns()
+{
+    while (!m_play.IsOver() && m_play.ToMove() == TSide::Computer) {
+        // The stage shows the computer's attack before its first card.
+        if (m_play.Phase() == TPhase::Lead)
+            ShowStage(TStage::PlayerDefends);
+        PlayMove(AskComputer(m_play.Moves()));
+    }
+}
+
+void TGame::PlayMove(TMove move)
+{
+    if (m_observer)
+        PlayMoveReported<true>(move);
+    else
+        PlayMoveReported<false>(move);
+}
+
+template <bool Watched> void TGame::PlayMoveReported(TMove move)
+{
+    TReports<Watched> reports(*this);
+    m_play.Play(move, reports);
+    if (reports.PlayerAttacksNext())
+        ShowStage(TStage::PlayerAttacks);
+}
+
+bool TGame::EndBout(bool ComputerAttacked)
+{
+    m_play.m_attacker = ComputerAttacked ? TSide::Computer : TSide::Player;
+    if (m_observer) {
+        TReports<true> reports(*this);
+        m_play.BeatOff(reports);
+    } else {
+        TReports<false> reports(*this);
+        m_play.BeatOff(reports);
+    }
+    return !m_play.IsOver();
+}
+
+// The classic rules choose among the allowed cards, so their choice needs no check and no view
+// on the self-play's hot path. Any other seat gets the view, and its answer is checked.
+TMove TGame::AskComputer(const TLegalMoves& legal)
+{
+    if (m_computer == &m_classic)
+        return TMove::Of(TClassicRules::FromLegal(m_play.Decision(), legal.lay, m_play.Trumps()));
+    const TMove move = TMove::Of(AskSeat());
+    if (!legal.contains(move)) [[unlikely]]
+        RefuseSeatMove();
+    return move;
+}
+
+TCardNo TGame::AskSeat()
+{
+    return m_computer->Decide(ComputerView(m_play));
+}
+
+void TGame::RefuseSeatMove()
+{
+    throw std::logic_error("the computer's seat chose a move the rules refuse");
+}
+
+void TGame::ShowActionButton()
+{
+    m_actionButtonVisible = true;
+    Report(&IGameObserver::ActionButtonShown);
+}
+
+void TGame::GameOver(TPlayResult result)
+{
+    TGameState& s = m_play.m_cards;
+    TGameEnd end;
+    end.computerCards = s.ComputerHand;
+    TCue cue;
+    if (result == TPlayResult::Drawn) {
+        end.result = TGameResult::Drawn;
+        cue = TCue::Drawn;
+    } else if (result == TPlayResult::PlayerLoses) {
+        end.result = TGameResult::Lost;
+        cue = TCue::Lost;
+        ++s.Losses;
+    } else {
+        end.result = TGameResult::Won;
+        cue = TCue::Won;
+        ++s.Wins;
+    }
+    end.wins = s.Wins;
+    end.losses = s.Losses;
+    Report(&IGameObserver::GameEnded, end);
+    ShowStage(TStage::Idle);
+    Report(&IGameObserver::ScoreChanged, s.Wins, s.Losses);
+    Cue(cue, TCueMode::Async);
+}

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "Game.h"
+#include "PlayStateMoves.h"
+
+// The position's events as the game's reports, in the order the observer has always heard them:
+// the player's cards and the computer's beats and leads shown with a click, the computer's
+// throw-ins gathered into the taking, a cue between the taking and the refills, the refills card
+// by card while animation is on, the stage the computer takes in shown before the button comes
+// back after the first card of an attack, and Idle between the end of a game and its score. It
+// also keeps what only the window reads: the stage, the button, the player's attack count and
+// the score. A game nobody watches plays with Watched false, and its reports are not even tested
+// for.
+template <bool Watched> class TGame::TReports
+{
+public:
+    explicit TReports(TGame& game)
+        : m_game(game)
+    { }
+
+    // A new bout with the player attacking, for the caller to show once the move is done.
+    bool PlayerAttacksNext() const { return m_playerAttacksNext; }
+
+    bool CardByCard() const { return Watched && m_game.AnimationOn; }
+
+    void Laid(TSide side, TCardNo card, TLaid how)
+    {
+        if (side == TSide::Computer && how == TLaid::ThrowIn) {
+            m_game.m_thrownIn.add(card);
+            return;
+        }
+        // The player's count of attacks left moves with each card of his attack.
+        std::uint8_t& left = m_game.m_play.m_cards.AttacksLeft;
+        if (side == TSide::Player && how != TLaid::Beat && left > 0)
+            --left;
+        Tell(&IGameObserver::CardLaid, side, card, how == TLaid::ThrowIn ? TLay::Add : TLay(how));
+        Click();
+        if (side == TSide::Computer && how == TLaid::Beat)
+            FirstAnswered();
+    }
+    void GaveUp(TSide side)
+    {
+        if (side == TSide::Player)
+            return;
+        m_game.ShowStage(TStage::ComputerTakes);
+        FirstAnswered();
+    }
+    void Taken(TSide side, TCardSet cards)
+    {
+        Tell(&IGameObserver::TableTaken, side, cards, m_game.m_thrownIn);
+        m_game.m_thrownIn = {};
+        if constexpr (Watched)
+            m_game.Cue(
+                side == TSide::Player ? TCue::PlayerTakes : TCue::ComputerTakes, TCueMode::Sync);
+    }
+    void Beaten(TCardSet cards)
+    {
+        if (!cards.empty())
+            Tell(&IGameObserver::BoutBeaten, cards);
+    }
+    void Drawn(TSide side, TCardNo card)
+    {
+        Tell(&IGameObserver::CardDrawn, side, card);
+        Click();
+    }
+    void Refilled(TSide side, TCardSet drawn)
+    {
+        Tell(&IGameObserver::HandRefilled, side, drawn, m_game.AnimationOn);
+    }
+    void Started(TSide side) { m_playerAttacksNext = side == TSide::Player; }
+    void Ended(TPlayResult result) { m_game.GameOver(result); }
+
+private:
+    template <class TReport, class... TArgs> void Tell(TReport report, TArgs... args)
+    {
+        if constexpr (Watched)
+            m_game.Report(report, args...);
+    }
+    void Click()
+    {
+        if constexpr (Watched)
+            m_game.ClickSound();
+    }
+    void FirstAnswered()
+    {
+        if (!m_game.m_firstAnswer)
+            return;
+        m_game.m_firstAnswer = false;
+        m_game.ShowActionButton();
+    }
+
+    TGame& m_game;
+    bool m_playerAttacksNext = false;
+};

@@ -1,0 +1,166 @@
+// The rules of the game, once. A position holds every card in exactly one place, with counts
+// beside the sets; the table is a row in the order laid, with who laid each card and which lie
+// unbeaten. One phase says who is asked and what a move means, and the attacker's allowance says
+// how many more cards the attack may take: the defender's hand when the bout began, less the
+// attacker's cards since. A bout ends by itself when the attacker may lay no more (the allowance
+// spent, or its hand empty): the table is beaten off or taken as soon as nothing else can happen.
+// After a bout the attacker draws first, up to six, then the defender; the side that beat the
+// attack off attacks next, a side that took does not. A side left without cards ends the game.
+//
+// The rules are the same for both sides; only which side is which differs. What happens is told
+// to a sink chosen at compile time (TNullSink for none), so that the search's play-outs and an
+// unwatched game pay nothing for it; the game's commands turn the events into reports.
+#include "PlayStateMoves.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// Sixteen bytes worked on at once (a GCC and Clang vector type; plain SSE2 instructions on x86-64).
+__extension__ typedef std::uint8_t TBytes16 __attribute__((vector_size(16)));
+
+// The shuffle: for k = 36 down to 1 the card at position p = picks[36 - k] + 1 of positions 1..k
+// is taken out, the cards above it close the gap, and it goes to position k, where it stays.
+// Every order is equally likely.
+//
+// Moving the cards in memory makes every step wait for the last one's writes, so the order is
+// worked out from the picks instead. Positions 1..k always hold the cards still to be placed in
+// ascending order (the deck starts sorted and closing a gap keeps the order), so step k places
+// the p-th lowest of them. Walked backwards, k = 1 up to 36, step k brings its card back among
+// those placed at positions 1..k - 1 as the p-th lowest: the rank of each card already there that
+// is p or more goes up by one, and position k gets rank p. After step 36 every card is ranked
+// among all 36, and its rank is its number. The ranks of positions 1..48 are the bytes of three
+// vectors, so a step is a few vector operations on the vectors that hold cards by then.
+void Shuffle(const std::array<std::uint8_t, 36>& picks, std::array<TCardNo, 37>& deck)
+{
+    const TBytes16 lane0 = { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15 };
+    TBytes16 rank[3] = {}; // 0: no card yet (below every rank p >= 1), so only ranks >= p move
+    // Step k places position k in vector (k - 1) / 16; the vectors above it hold no card yet and
+    // are left alone.
+    const auto step = [&]<int Last>(int k) {
+        const std::uint8_t p = std::uint8_t(picks[std::size_t(36 - k)] + 1);
+        const std::uint8_t at = std::uint8_t((k - 1) % 16);
+        // A comparison gives -1 in every byte where it holds: subtracting it adds one.
+        for (int v = 0; v <= Last; ++v)
+            rank[v] = rank[v] - (TBytes16)(rank[v] >= p);
+        rank[Last] = rank[Last] + ((TBytes16)(lane0 == at) & p);
+    };
+    // Unrolled, each step's position is a constant mask rather than a byte spread over a vector.
+#pragma GCC unroll 16
+    for (int k = 1; k <= 16; ++k)
+        step.operator()<0>(k);
+#pragma GCC unroll 16
+    for (int k = 17; k <= 32; ++k)
+        step.operator()<1>(k);
+#pragma GCC unroll 4
+    for (int k = 33; k <= 36; ++k)
+        step.operator()<2>(k);
+    std::memcpy(&deck[1], &rank[0], 16);
+    std::memcpy(&deck[17], &rank[1], 16);
+    std::memcpy(&deck[33], &rank[2], 4);
+}
+
+} // namespace
+
+bool TPlayState::Deal(const std::array<std::uint8_t, 36>& picks, TRules rules)
+{
+    TGameState& s = m_cards;
+    Shuffle(picks, s.Deck);
+    s.DeckCount = 24;
+    s.PlayerCount = 6;
+    s.ComputerCount = 6;
+    ClearTable();
+    m_known[0] = m_known[1] = {};
+    s.PlayerHand = {};
+    s.ComputerHand = {};
+    s.Discards = {};
+    s.TrumpCards = SuitCards(SuitOf(s.Deck[1]));
+    m_rules = rules;
+    m_result = TPlayResult::Drawn;
+
+    // The side with the lower trump moves first; a side without trumps never beats one that has
+    // them, and with none on either side the player begins. 37 stands for "no trump".
+    int playerLowest = 37;
+    for (int i = 36; i >= 31; --i) {
+        s.PlayerHand.add(s.Deck[i]);
+        if (s.TrumpCards.contains(s.Deck[i]) && s.Deck[i] < playerLowest)
+            playerLowest = s.Deck[i];
+    }
+    bool playerFirst = true;
+    for (int i = 30; i >= 25; --i) {
+        s.ComputerHand.add(s.Deck[i]);
+        if (s.TrumpCards.contains(s.Deck[i]) && s.Deck[i] < playerLowest)
+            playerFirst = false;
+    }
+    StartBout(playerFirst ? TSide::Player : TSide::Computer);
+    return playerFirst;
+}
+
+void TPlayState::Arrange(
+    const TGameState& cards, TCardSet byComputer, TSide attacker, TPhase phase, int allowance)
+{
+    m_cards = cards;
+    m_tableSet = {};
+    for (int i = 1; i <= std::min<int>(cards.TableCount, 36); ++i)
+        m_tableSet.add(cards.TableCards[std::size_t(i)]);
+    m_byComputer = byComputer & m_tableSet;
+    m_unbeaten = {};
+    if ((phase == TPhase::Defend || phase == TPhase::ThrowIn) && cards.TableCount > 0)
+        m_unbeaten.add(LastCard());
+    m_known[0] = m_known[1] = {};
+    m_attacker = attacker;
+    m_phase = phase;
+    m_allowance = std::uint8_t(allowance > 0 ? allowance : 0);
+    m_result = phase == TPhase::Over ? ResultNow() : TPlayResult::Drawn;
+}
+
+TPlayState TPlayState::FromView(
+    const TSeatView& view, TCardSet otherHand, const std::array<TCardNo, 37>& deck)
+{
+    TPlayState s;
+    TGameState& c = s.m_cards;
+    const TSide me = view.Side();
+    s.HandRef(me) = view.Hand();
+    s.CountRef(me) = std::uint8_t(view.Hand().count());
+    s.HandRef(Other(me)) = otherHand;
+    s.CountRef(Other(me)) = std::uint8_t(otherHand.count());
+    c.TableCount = std::uint8_t(view.TableCount());
+    for (int i = 0; i < view.TableCount(); ++i)
+        c.TableCards[std::size_t(i + 1)] = view.TableCard(i);
+    s.m_tableSet = view.Table();
+    s.m_byComputer = view.TableBy(TSide::Computer);
+    c.Discards = view.Discards();
+    c.TrumpCards = view.Trumps();
+    c.Deck = deck;
+    c.DeckCount = std::uint8_t(view.DeckCount());
+    s.m_known[int(Other(me))] = view.OtherKnown();
+    s.m_attacker = view.Attacker();
+    s.m_phase = view.Phase();
+    s.m_allowance = std::uint8_t(view.BoutAllowance());
+    if (s.m_phase == TPhase::Defend && c.TableCount > 0)
+        s.m_unbeaten.add(s.LastCard());
+    return s;
+}
+
+TPlayResult TPlayState::ResultNow() const
+{
+    const bool playerOut = m_cards.PlayerCount == 0;
+    const bool computerOut = m_cards.ComputerCount == 0;
+    return playerOut && computerOut ? TPlayResult::Drawn
+        : computerOut               ? TPlayResult::PlayerLoses
+                                    : TPlayResult::PlayerWins;
+}
+
+void TPlayState::Play(TMove move)
+{
+    TNullSink none;
+    Play(move, none);
+}
+
+void TPlayState::Step(TCardNo card)
+{
+    Play(TMove::Of(card));
+    while (CanPass() && Legal().empty())
+        Play(TMove::Pass());
+}

@@ -1,0 +1,165 @@
+#pragma once
+
+#include "Cards.h"
+#include "GameState.h"
+#include "Move.h"
+#include "Phase.h"
+#include "Rules.h"
+#include "SeatView.h"
+#include "Side.h"
+
+#include <array>
+#include <cstdint>
+
+// How a card joined the table, as the position tells its sink.
+enum class TLaid : std::uint8_t { Lead, Add, Beat, ThrowIn };
+
+// A sink that hears nothing: a search's play-out, or a game nobody watches, pays for no event.
+// A sink is a template parameter of TPlayState::Play; these are the events it is told, each after
+// the position shows its effect.
+struct TNullSink
+{
+    // Whether a refill goes card by card (Drawn for each) or all at once.
+    bool CardByCard() const { return false; }
+    void Laid(TSide, TCardNo, TLaid) { }
+    // The defender gives up the bout: it will take, after the attacker's throw-ins.
+    void GaveUp(TSide) { }
+    void Taken(TSide, TCardSet) { }
+    void Beaten(TCardSet) { }
+    void Drawn(TSide, TCardNo) { }
+    void Refilled(TSide, TCardSet) { }
+    // The next bout begins with this side attacking.
+    void Started(TSide) { }
+    void Ended(TPlayResult) { }
+};
+
+// The rules of the game, once: a position and the moves from it (PlayState.cpp tells the method).
+// The position is a value: both hands, the table in the order laid with who laid each card and
+// which are unbeaten, the deck and its order, the trumps, the discards, the cards each side knows
+// of the other's hand, the attacker, one explicit phase and the attacker's allowance, and the set
+// of rules it is played by. The game's commands, the window's rehearsals, the searching computers
+// and the endgame solver all play on it, by Legal() and Play().
+class TPlayState
+{
+public:
+    // A new deal from the shuffle's 36 draws (picks[36 - k] is the one from 0..k-1): six cards
+    // each, the rest face down with the trump under them, and the first attack begun. True when
+    // the player attacks first.
+    bool Deal(const std::array<std::uint8_t, 36>& picks, TRules rules = {});
+    // A position laid out directly (tests, tools, and the game's set-up): the cards as the record
+    // holds them, the attacker, the phase and the attacker's allowance; `byComputer` are the
+    // table's cards the computer laid.
+    void Arrange(
+        const TGameState& cards, TCardSet byComputer, TSide attacker, TPhase phase, int allowance);
+    // A position from a side's view with the hidden cards filled in: otherHand for the other
+    // side, deck[1..view.DeckCount()] for the deck (deck[1] is the face-up trump).
+    static TPlayState FromView(
+        const TSeatView& view, TCardSet otherHand, const std::array<TCardNo, 37>& deck);
+
+    TPhase Phase() const { return m_phase; }
+    TSide Attacker() const { return m_attacker; }
+    TSide ToMove() const { return m_phase == TPhase::Defend ? Other(m_attacker) : m_attacker; }
+    bool IsOver() const { return m_phase == TPhase::Over; }
+    TPlayResult Result() const { return m_result; }
+    TRules Rules() const { return m_rules; }
+    // The decision the phase asks of the side to move (None once the game is over).
+    TDecision Decision() const
+    {
+        static_assert(int(TDecision::Lead) == int(TPhase::Lead) + 1
+            && int(TDecision::ThrowIn) == int(TPhase::ThrowIn) + 1);
+        return m_phase == TPhase::Over ? TDecision::None : TDecision(int(m_phase) + 1);
+    }
+    // How many more cards the attacker may lay in this bout: the defender's hand when the bout
+    // began, less the attacker's cards laid since.
+    int Allowance() const { return m_allowance; }
+
+    // Every move of the side to move; nothing once the game is over.
+    TLegalMoves Moves() const;
+    TCardSet Legal() const { return Moves().lay; }
+    bool CanPass() const { return m_phase != TPhase::Lead && m_phase != TPhase::Over; }
+
+    // Plays a legal move of the side to move and carries the game to the next decision: the
+    // bout beaten off or taken, the refills (the attacker first), the next attack or the end.
+    // Its definition is in PlayStateMoves.h, for the files that bring a sink of their own.
+    template <class Sink> void Play(TMove move, Sink& sink);
+    void Play(TMove move);
+    // The searching computers' step: a card or 0 for a pass, then every decision whose only
+    // move is a pass is taken at once.
+    void Step(TCardNo card);
+
+    const TGameState& Cards() const { return m_cards; }
+    TCardSet Hand(TSide side) const
+    {
+        return side == TSide::Player ? m_cards.PlayerHand : m_cards.ComputerHand;
+    }
+    int Count(TSide side) const
+    {
+        return side == TSide::Player ? m_cards.PlayerCount : m_cards.ComputerCount;
+    }
+    TCardSet Table() const { return m_tableSet; }
+    TCardSet TableBy(TSide side) const
+    {
+        return side == TSide::Computer ? m_byComputer : m_tableSet & ~m_byComputer;
+    }
+    TCardSet Unbeaten() const { return m_unbeaten; }
+    TCardNo LastCard() const { return m_cards.TableCards[m_cards.TableCount]; }
+    TCardSet Trumps() const { return m_cards.TrumpCards; }
+    int DeckCount() const { return m_cards.DeckCount; }
+    TCardNo DeckCard(int i) const { return m_cards.Deck[std::size_t(i)]; }
+    // The cards of a side's hand that the other side knows of: taken from the table, or the
+    // face-up trump drawn, and not played since.
+    TCardSet Known(TSide side) const { return m_known[int(side)]; }
+
+private:
+    // The game keeps the run's score and the player's attack count in the same record, for the
+    // window; the rules never read them.
+    friend class TGame;
+
+    TCardSet& HandRef(TSide side)
+    {
+        return side == TSide::Player ? m_cards.PlayerHand : m_cards.ComputerHand;
+    }
+    std::uint8_t& CountRef(TSide side)
+    {
+        return side == TSide::Player ? m_cards.PlayerCount : m_cards.ComputerCount;
+    }
+    void Lay(TSide side, TCardNo card);
+    void ClearTable();
+    void StartBout(TSide attacker);
+    bool AttackDone() const { return m_allowance == 0 || Count(m_attacker) == 0; }
+    TPlayResult ResultNow() const;
+    template <class Sink> void Refill(TSide side, Sink& sink);
+    template <class Sink> void EndBout(TSide next, Sink& sink);
+    template <class Sink> void Take(Sink& sink);
+    template <class Sink> void BeatOff(Sink& sink);
+
+    TGameState m_cards;
+    TCardSet m_tableSet;
+    TCardSet m_byComputer;
+    TCardSet m_unbeaten;
+    TCardSet m_known[2];
+    TSide m_attacker = TSide::Player;
+    TPhase m_phase = TPhase::Over;
+    std::uint8_t m_allowance = 0;
+    TRules m_rules;
+    TPlayResult m_result = TPlayResult::Drawn;
+};
+
+// Attacking, any card goes on an empty table; after that its rank must already lie there
+// (attacking cards, beating cards and cards added all count). Defending, the card must beat the
+// last card laid.
+inline TLegalMoves TPlayState::Moves() const
+{
+    switch (m_phase) {
+    case TPhase::Lead:
+        return { Hand(m_attacker), false };
+    case TPhase::Add:
+    case TPhase::ThrowIn:
+        return { Hand(m_attacker) & SameRanks(m_tableSet), true };
+    case TPhase::Defend:
+        return { Hand(Other(m_attacker)) & CardsThatBeat(LastCard(), m_cards.TrumpCards), true };
+    case TPhase::Over:
+        break;
+    }
+    return {};
+}

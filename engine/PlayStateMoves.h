@@ -1,0 +1,167 @@
+#pragma once
+
+// The moves of a position, for the files that play them with a sink of their own (the position's
+// own file and the game's commands); everyone else calls Play(TMove) or Step().
+#include "PlayState.h"
+
+// A card leaves a hand for the table; the count beside the hand follows in the same step. A card
+// played is no longer known to be in the hand.
+inline void TPlayState::Lay(TSide side, TCardNo card)
+{
+    // A legal card is 1..36: the sets change by its bit, without the range checks of add().
+    const std::uint64_t bit = std::uint64_t(1) << (card - 1);
+    TCardSet& hand = HandRef(side);
+    hand = TCardSet::fromMask(hand.mask() & ~bit);
+    --CountRef(side);
+    m_cards.TableCards[++m_cards.TableCount] = card;
+    m_tableSet = TCardSet::fromMask(m_tableSet.mask() | bit);
+    TCardSet& known = m_known[int(side)];
+    known = TCardSet::fromMask(known.mask() & ~bit);
+    if (side == TSide::Computer)
+        m_byComputer = TCardSet::fromMask(m_byComputer.mask() | bit);
+}
+
+inline void TPlayState::ClearTable()
+{
+    m_cards.TableCount = 0;
+    m_tableSet = {};
+    m_byComputer = {};
+    m_unbeaten = {};
+}
+
+inline void TPlayState::StartBout(TSide attacker)
+{
+    m_attacker = attacker;
+    m_phase = TPhase::Lead;
+    m_allowance = std::uint8_t(Count(Other(attacker)));
+}
+
+template <class Sink> void TPlayState::Play(TMove move, Sink& sink)
+{
+    const TSide side = ToMove();
+    if (move.kind == TMoveKind::Lay) {
+        const TCardNo card = move.card;
+        Lay(side, card);
+        switch (m_phase) {
+        case TPhase::Lead:
+        case TPhase::Add:
+            if (m_allowance > 0)
+                --m_allowance;
+            m_unbeaten = m_unbeaten | TCardSet::fromMask(std::uint64_t(1) << (card - 1));
+            sink.Laid(side, card, m_phase == TPhase::Lead ? TLaid::Lead : TLaid::Add);
+            m_phase = TPhase::Defend;
+            return;
+        case TPhase::Defend:
+            m_unbeaten = {};
+            sink.Laid(side, card, TLaid::Beat);
+            if (AttackDone())
+                BeatOff(sink);
+            else
+                m_phase = TPhase::Add;
+            return;
+        case TPhase::ThrowIn:
+            if (m_allowance > 0)
+                --m_allowance;
+            m_unbeaten = m_unbeaten | TCardSet::fromMask(std::uint64_t(1) << (card - 1));
+            sink.Laid(side, card, TLaid::ThrowIn);
+            if (AttackDone())
+                Take(sink);
+            return;
+        case TPhase::Over:
+            return;
+        }
+        return;
+    }
+    switch (m_phase) {
+    case TPhase::Add:
+        BeatOff(sink);
+        return;
+    case TPhase::Defend:
+        sink.GaveUp(side);
+        if (AttackDone())
+            Take(sink);
+        else
+            m_phase = TPhase::ThrowIn;
+        return;
+    case TPhase::ThrowIn:
+        Take(sink);
+        return;
+    case TPhase::Lead:
+    case TPhase::Over:
+        return;
+    }
+}
+
+// Takes cards from the top of the deck until the hand holds six or the deck is empty; the trump
+// under the deck comes last, and whoever draws it is known to hold it.
+template <class Sink> void TPlayState::Refill(TSide side, Sink& sink)
+{
+    constexpr int kHandSize = 6;
+    TGameState& s = m_cards;
+    TCardSet& hand = HandRef(side);
+    std::uint8_t& count = CountRef(side);
+    const int wanted = count < kHandSize ? kHandSize - count : 0;
+    const int n = wanted < s.DeckCount ? wanted : s.DeckCount;
+    TCardSet drawn;
+    if (sink.CardByCard()) {
+        for (int i = 0; i < n; ++i) {
+            const TCardNo card = s.Deck[s.DeckCount];
+            hand.add(card);
+            drawn.add(card);
+            ++count;
+            --s.DeckCount;
+            sink.Drawn(side, card);
+        }
+    } else {
+        // Every place up to the count holds a card 1..36.
+        std::uint64_t bits = 0;
+        for (int i = 0; i < n; ++i)
+            bits |= std::uint64_t(1) << (s.Deck[s.DeckCount - i] - 1);
+        drawn = TCardSet::fromMask(bits);
+        hand = hand | drawn;
+        count = std::uint8_t(count + n);
+        s.DeckCount = std::uint8_t(s.DeckCount - n);
+    }
+    if (n > 0 && s.DeckCount == 0)
+        m_known[int(side)].add(s.Deck[1]);
+    sink.Refilled(side, drawn);
+}
+
+// The bout is over: the attacker draws first, then the defender; `next` attacks next, unless a
+// hand is empty and the game is over.
+template <class Sink> void TPlayState::EndBout(TSide next, Sink& sink)
+{
+    Refill(m_attacker, sink);
+    Refill(Other(m_attacker), sink);
+    if (m_cards.PlayerCount == 0 || m_cards.ComputerCount == 0) {
+        m_phase = TPhase::Over;
+        m_result = ResultNow();
+        sink.Ended(m_result);
+        return;
+    }
+    StartBout(next);
+    sink.Started(next);
+}
+
+// The defender takes every card on the table, and is known to hold them; the attacker goes on.
+template <class Sink> void TPlayState::Take(Sink& sink)
+{
+    const TSide taker = Other(m_attacker);
+    const TCardSet taken = m_tableSet;
+    HandRef(taker) = HandRef(taker) | taken;
+    CountRef(taker) = std::uint8_t(CountRef(taker) + m_cards.TableCount);
+    m_known[int(taker)] = m_known[int(taker)] | taken;
+    ClearTable();
+    sink.Taken(taker, taken);
+    EndBout(m_attacker, sink);
+}
+
+// Every card on the table was beaten: they go to the discards, and the defender attacks next.
+template <class Sink> void TPlayState::BeatOff(Sink& sink)
+{
+    const TCardSet beaten = m_tableSet;
+    m_cards.Discards = m_cards.Discards | beaten;
+    ClearTable();
+    sink.Beaten(beaten);
+    EndBout(Other(m_attacker), sink);
+}
