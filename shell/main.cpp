@@ -5,6 +5,7 @@
 #include "MainWin.h"
 #include "Mt64Random.h"
 #include "RandomStreams.h"
+#include "RecordKeeper.h"
 #include "Translations.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <memory>
 #include <optional>
 #include <unistd.h>
 
@@ -106,6 +108,8 @@ struct TRunOptions
     std::optional<std::string> platform;
     std::optional<std::string> display;
     TLanguage language = TLanguage::Russian;
+    // Whether the player's record is read and written (--no-statistics, TALVEI_NO_STATISTICS).
+    bool keepRecord = true;
 };
 
 // --language NAME, or else the desktop's language.
@@ -135,9 +139,16 @@ static std::optional<int> ReadCommandLine(int& argc, char* argv[], TRunOptions& 
                        "default the desktop's language: English for English, Russian for any "
                        "other."),
         QStringLiteral("LANGUAGE"));
+    const QCommandLineOption noStatistics(QStringLiteral("no-statistics"),
+        QStringLiteral("Neither read nor write the record of games "
+                       "($XDG_DATA_HOME/talvei/record.json): the statistics of this run are kept "
+                       "until it ends. The same when the environment variable %1 is set (to "
+                       "anything but 0).")
+            .arg(QLatin1String(TRecordKeeper::kDisableVariable)));
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(language);
+    parser.addOption(noStatistics);
     AcceptQtOptions(parser);
     if (!parser.parse(QCoreApplication::arguments()))
         return Refuse(ShortenedError(parser));
@@ -158,6 +169,7 @@ static std::optional<int> ReadCommandLine(int& argc, char* argv[], TRunOptions& 
         return Refuse(QStringLiteral("unexpected argument ")
             + QString::fromStdString(
                 CommandLine::Quote(parser.positionalArguments().first().toStdString())));
+    options.keepRecord = !parser.isSet(noStatistics) && !TRecordKeeper::DisabledByEnvironment();
     options.platform = OptionValue(parser, "platform");
     options.display = OptionValue(parser, "display");
     return std::nullopt;
@@ -206,10 +218,21 @@ int main(int argc, char* argv[])
     TRandomStreams random(TMt64Random::ClockSeed());
     TDeferredCuePlayer cues(
         TDeferredCuePlayer::PluginBesideProgram(QCoreApplication::applicationDirPath()));
+    // The player's record of games, in the user's data folder unless this run keeps none.
+    const std::unique_ptr<TRecordKeeper> record = options.keepRecord
+        ? std::make_unique<TRecordKeeper>(TRecordKeeper::DefaultFolder())
+        : std::make_unique<TRecordKeeper>();
     TMainFrm window(random, &cues);
+    record->SetWindow(&window);
     // The sound libraries are loaded once the window is on the screen, while the player is still
     // looking at it: no cue comes before the player acts, and the first would load them anyway.
-    QObject::connect(&window, &TMainFrm::FirstFrameShown, [&cues] { cues.Load(); });
+    // The record is read then too: a damaged one is said over the window, not before it.
+    QObject::connect(&window, &TMainFrm::FirstFrameShown, [&cues, &record] {
+        cues.Load();
+        record->Load();
+    });
+    // A game left in the middle by closing the window counts as abandoned.
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, [&record] { record->RunEnding(); });
     CentreOnScreen(window);
     window.show();
     return QApplication::exec();
