@@ -52,7 +52,7 @@ void TRecordChart::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRect inner = rect().adjusted(8, 8, -8, -8);
-    const int barsWidth = std::min(inner.width() / 3, 60 * std::max<int>(1, int(m_series.size())));
+    const int barsWidth = std::min(inner.width() / 3, 80 * std::max<int>(1, int(m_series.size())));
     PaintBars(painter, QRect(inner.topLeft(), QSize(barsWidth, inner.height())));
     PaintLines(painter, inner.adjusted(barsWidth + 16, 0, 0, 0));
 }
@@ -90,10 +90,11 @@ void TRecordChart::PaintBars(QPainter& painter, QRect area) const
                 SeriesColor(i));
         }
         painter.setPen(palette().color(QPalette::Text));
-        const QString initial = m_series[i].name.left(1);
+        const QString name
+            = painter.fontMetrics().elidedText(m_series[i].name, Qt::ElideRight, slot - 2);
         painter.drawText(
             QRect(place.left(), plot.bottom() + 2, slot, painter.fontMetrics().height()),
-            Qt::AlignCenter, initial);
+            Qt::AlignCenter, name);
     }
 }
 

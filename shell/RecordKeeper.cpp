@@ -38,6 +38,11 @@ bool TRecordKeeper::DisabledByEnvironment()
     return !value.isEmpty() && value != "0";
 }
 
+void TRecordKeeper::SetWindow(QWidget* window)
+{
+    m_window = window;
+}
+
 QString TRecordKeeper::FilePath() const
 {
     return m_file ? m_file->Path() : QString();

@@ -57,7 +57,7 @@ public:
     static bool DisabledByEnvironment();
 
     // The window that problems are shown over (a message box, which does not wait); null: none.
-    void SetWindow(QWidget* window) { m_window = window; }
+    void SetWindow(QWidget* window);
     // Reads the record now, and says once if it had to be set aside.
     void Load();
 

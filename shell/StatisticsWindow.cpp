@@ -20,7 +20,6 @@ TStatisticsWindow::TStatisticsWindow(TRecordKeeper& keeper, QWidget* parent)
     , m_keeper(keeper)
 {
     ui->setupUi(this);
-    ui->RecordTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     connect(ui->CloseButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(ui->ResetButton, &QPushButton::clicked, this, &TStatisticsWindow::AskReset);
     connect(&m_keeper, &TRecordKeeper::Changed, this, &TStatisticsWindow::Refresh);
@@ -69,9 +68,11 @@ void TStatisticsWindow::Refresh()
                   QString::number(tally.Won()), QString::number(tally.Lost()),
                   QString::number(tally.Drawn()), QString::number(tally.Abandoned()),
                   StatisticsTexts::share(tally.WinShare()), StatisticsTexts::streak(tally.Streak()),
-                  QString::number(tally.LongestWinningStreak()) };
+                  StatisticsTexts::streak(tally.LongestWinningStreak() > 0
+                          ? TStreak { TOutcome::Won, tally.LongestWinningStreak() }
+                          : TStreak {}) };
         for (int c = 0; c < int(std::size(cells)); ++c)
-            ui->RecordTable->setItem(int(r), c, Cell(cells[c], c >= 2));
+            ui->RecordTable->setItem(int(r), c, Cell(cells[c], c >= 2 && c <= 7));
         // Under one rule set the opponent alone names a line; under more the rules are added.
         if (rows[r].rules != TRecordKeeper::kClassicRules)
             name += QStringLiteral(" (%1)").arg(StatisticsTexts::rulesName(rows[r].rules));
@@ -80,9 +81,26 @@ void TStatisticsWindow::Refresh()
         series.push_back({ name, tally.WinShare(),
             tally.RollingWinShare(std::size_t(TRecordChart::kWindow)), int(games) });
     }
+    FitTable();
     ui->Chart->SetSeries(std::move(series));
     ui->ChartFigures->setText(ui->Chart->Description());
     ui->Place->setText(PlaceText());
+}
+
+// The whole table shows, without scroll bars: a few rows of short figures.
+void TStatisticsWindow::FitTable()
+{
+    QTableWidget& table = *ui->RecordTable;
+    table.resizeColumnsToContents();
+    table.resizeRowsToContents();
+    const int frame = 2 * table.frameWidth();
+    int height = table.horizontalHeader()->height() + frame;
+    for (int r = 0; r < table.rowCount(); ++r)
+        height += table.rowHeight(r);
+    table.setMinimumWidth(table.horizontalHeader()->length() + frame);
+    table.setFixedHeight(height);
+    table.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
 QString TStatisticsWindow::PlaceText() const

@@ -33,6 +33,7 @@ public:
     QMessageBox* AskReset();
 
 private:
+    void FitTable();
     QString PlaceText() const;
 
     std::unique_ptr<Ui::TStatisticsWindow> ui;

@@ -69,8 +69,8 @@ QByteArray WithTallyField(const char* field)
                        R"("longestWinningStreak":1,"last":"W")";
     const QByteArray replacement(field);
     const QByteArray name = replacement.left(replacement.indexOf(':') + 1);
-    const int at = tally.indexOf(name);
-    const int end = tally.indexOf(",\"", at + 1);
+    const qsizetype at = tally.indexOf(name);
+    const qsizetype end = tally.indexOf(",\"", at + 1);
     tally.replace(at, (end < 0 ? tally.size() : end) - at, replacement);
     return R"({"format":"talvei-record","version":1,"tallies":[{)" + tally + "}]}";
 }

@@ -377,12 +377,13 @@ void StatisticsTest::windowShowsTheRecord()
     auto* table = window->findChild<QTableWidget*>(QStringLiteral("RecordTable"));
     QCOMPARE(table->rowCount(), 3);
     QCOMPARE(RowTexts(*table, 0),
-        QStringList({ "Обычный", "Классические", "6", "4", "1", "1", "1", "67 %", "—", "4" }));
+        QStringList(
+            { "Обычный", "Классические", "6", "4", "1", "1", "1", "67 %", "—", "4 победы" }));
     QCOMPARE(RowTexts(*table, 1),
-        QStringList({ "Сильный", "Классические", "0", "0", "0", "0", "0", "—", "—", "0" }));
+        QStringList({ "Сильный", "Классические", "0", "0", "0", "0", "0", "—", "—", "—" }));
     QCOMPARE(RowTexts(*table, 2),
         QStringList(
-            { "Мастер", "Классические", "1", "0", "1", "0", "0", "0 %", "1 поражение", "0" }));
+            { "Мастер", "Классические", "1", "0", "1", "0", "0", "0 %", "1 поражение", "—" }));
     auto* chart = window->findChild<TRecordChart*>(QStringLiteral("Chart"));
     QCOMPARE(chart->Series().size(), std::size_t(3));
     QCOMPARE(chart->Series()[0].name, QStringLiteral("Обычный"));
