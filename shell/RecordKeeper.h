@@ -69,6 +69,8 @@ public:
     void Reset();
 
     bool GameInProgress() const { return m_game.has_value(); }
+    // The opponent last chosen: the one a new game counts for.
+    TOpponent Opponent() const { return m_opponent; }
     const TRecord& Record() const { return m_record; }
     TStorage Storage() const { return m_storage; }
     // The record file; empty when the run keeps none.
