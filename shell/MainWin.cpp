@@ -170,6 +170,7 @@ void TMainFrm::ConnectMenu()
     connect(ui->ZoomOutAction, &QAction::triggered, this, &TMainFrm::ZoomOut);
     connect(ui->ZoomResetAction, &QAction::triggered, this, [this] { SetScale(1); });
     connect(ui->HintAction, &QAction::triggered, this, &TMainFrm::ShowHint);
+    connect(ui->StatisticsAction, &QAction::triggered, this, &TMainFrm::ShowStatistics);
     for (QAction* item : ui->OpponentGroup->actions())
         connect(item, &QAction::triggered, this,
             [this, item] { ChooseOpponent(TOpponent(item->property("Tag").toInt())); });
@@ -650,6 +651,19 @@ void TMainFrm::UpdateLastBoutWindow()
 {
     if (m_lastBoutWindow && m_lastBoutWindow->isVisible())
         m_lastBoutWindow->ShowBout(m_bouts);
+}
+
+void TMainFrm::ShowStatistics()
+{
+    m_record->OpenWindow(this);
+}
+
+void TMainFrm::SetRecordKeeper(TRecordKeeper* record)
+{
+    m_record = record ? record : &m_runRecord;
+    const QAction* chosen = ui->OpponentGroup->checkedAction();
+    m_record->OpponentChosen(
+        chosen ? TOpponent(chosen->property("Tag").toInt()) : TOpponent::Classic);
 }
 
 void TMainFrm::ShowAbout()

@@ -9,6 +9,7 @@
 #include "Narrator.h"
 #include "Opponents.h"
 #include "RandomStreams.h"
+#include "RecordKeeper.h"
 #include "RepaintingObserver.h"
 #include "TablePicture.h"
 
@@ -46,6 +47,11 @@ public:
     ~TMainFrm() override;
 
     void SetCuePlayer(ICuePlayer* cues) { m_cues = cues; }
+    // The player's record, told of every deal, every end of a game and every opponent chosen; not
+    // owned, it outlives the window. Until one is given the window keeps its own, for the run only
+    // (the tests' windows read and write no record).
+    void SetRecordKeeper(TRecordKeeper* record);
+    TRecordKeeper& RecordKeeper() { return *m_record; }
 
     // The current design's card back, its key colour already transparent: draw it with any
     // QPainter and the corners stay clear. Valid until the next design change.
@@ -99,6 +105,8 @@ public:
     TLastBoutWindow* LastBoutWindow() const { return m_lastBoutWindow; }
     const TBoutRecord& Bouts() const { return m_bouts; }
     void ShowAbout();
+    // "Игра" → "Статистика…": the record's window.
+    void ShowStatistics();
     // The opponent from the computer's next decision on; the score is unaffected.
     void ChooseOpponent(TOpponent opponent);
     // The seat that plays the computer's side from its next decision on, or null for the classic
@@ -255,6 +263,9 @@ private:
     QSize m_titleOuter;
     bool m_shown = false;
     bool m_firstFrameShown = false;
+
+    TRecordKeeper m_runRecord;
+    TRecordKeeper* m_record = &m_runRecord;
 
     TOpponents m_opponents { m_random.Opponent };
     ISeat* m_opponentSeat = nullptr; // null: the classic rules

@@ -9,6 +9,7 @@
 
 void TMainFrm::Dealt(TCardNo trumpCard)
 {
+    m_record->GameStarted();
     ClearHint();
     m_bouts.Dealt();
     UpdateLastBoutWindow();
@@ -76,6 +77,7 @@ void TMainFrm::GameEnded(const TGameEnd& end)
     if (end.result == TGameResult::Won)
         RevealComputerCards();
     FormPaint();
+    m_record->GameEnded(end.result);
 }
 
 void TMainFrm::ScoreChanged(std::int32_t wins, std::int32_t losses)

@@ -12,6 +12,7 @@
 void TMainFrm::ChooseOpponent(TOpponent opponent)
 {
     SetOpponentSeat(m_opponents.Seat(opponent));
+    m_record->OpponentChosen(opponent);
     for (QAction* item : ui->OpponentGroup->actions())
         if (item->property("Tag").toInt() == int(opponent))
             item->setChecked(true);

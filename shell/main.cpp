@@ -5,6 +5,7 @@
 #include "MainWin.h"
 #include "Mt64Random.h"
 #include "RandomStreams.h"
+#include "RecordKeeper.h"
 #include "Translations.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <memory>
 #include <optional>
 #include <unistd.h>
 
@@ -81,6 +83,12 @@ struct TGameOptions
                "он из них, а для любого другого — русский."))
             .arg(TTranslations::Offered().join(QStringLiteral(", "))),
         QStringLiteral("LANGUAGE") };
+    const QCommandLineOption noStatistics { QStringLiteral("no-statistics"),
+        Tr(QT_TRANSLATE_NOOP("main",
+               "Не читать и не записывать статистику игр ($XDG_DATA_HOME/talvei/record.json): "
+               "статистика этого запуска ведётся до его конца. Так же, когда задана переменная "
+               "окружения %1 (не пустая и не 0)."))
+            .arg(QLatin1String(TRecordKeeper::kDisableVariable)) };
 
     void AddTo(QCommandLineParser& parser) const
     {
@@ -96,6 +104,7 @@ struct TGameOptions
         parser.addOption(help);
         parser.addOption(version);
         parser.addOption(language);
+        parser.addOption(noStatistics);
         AcceptQtOptions(parser);
     }
 };
@@ -140,6 +149,8 @@ struct TRunOptions
     std::optional<std::string> platform;
     std::optional<std::string> display;
     TLanguage language = TTranslations::Russian();
+    // Whether the player's record is read and written (--no-statistics, TALVEI_NO_STATISTICS).
+    bool keepRecord = true;
 };
 
 // --language NAME, or else the desktop's language.
@@ -181,6 +192,8 @@ static std::optional<int> ReadCommandLine(int& argc, char* argv[], TRunOptions& 
         return Refuse(QStringLiteral("unexpected argument ")
             + QString::fromStdString(
                 CommandLine::Quote(parser.positionalArguments().first().toStdString())));
+    options.keepRecord
+        = !parser.isSet(game.noStatistics) && !TRecordKeeper::DisabledByEnvironment();
     options.platform = OptionValue(parser, "platform");
     options.display = OptionValue(parser, "display");
     return std::nullopt;
@@ -229,10 +242,22 @@ int main(int argc, char* argv[])
     TRandomStreams random(TMt64Random::ClockSeed());
     TDeferredCuePlayer cues(
         TDeferredCuePlayer::PluginBesideProgram(QCoreApplication::applicationDirPath()));
+    // The player's record of games, in the user's data folder unless this run keeps none.
+    const std::unique_ptr<TRecordKeeper> record = options.keepRecord
+        ? std::make_unique<TRecordKeeper>(TRecordKeeper::DefaultFolder())
+        : std::make_unique<TRecordKeeper>();
     TMainFrm window(random, &cues);
+    record->SetWindow(&window);
+    window.SetRecordKeeper(record.get());
     // The sound libraries are loaded once the window is on the screen, while the player is still
     // looking at it: no cue comes before the player acts, and the first would load them anyway.
-    QObject::connect(&window, &TMainFrm::FirstFrameShown, [&cues] { cues.Load(); });
+    // The record is read then too: a damaged one is said over the window, not before it.
+    QObject::connect(&window, &TMainFrm::FirstFrameShown, [&cues, &record] {
+        cues.Load();
+        record->Load();
+    });
+    // A game left in the middle by closing the window counts as abandoned.
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, [&record] { record->RunEnding(); });
     CentreOnScreen(window);
     window.show();
     return QApplication::exec();

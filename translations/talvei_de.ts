@@ -601,6 +601,75 @@ Optionen:
     </message>
 </context>
 <context>
+    <name>StatisticsTexts</name>
+    <message>
+        <source>Обычный</source>
+        <comment>an opponent</comment>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Сильный</source>
+        <comment>an opponent</comment>
+        <translation>Stark</translation>
+    </message>
+    <message>
+        <source>Мастер</source>
+        <comment>an opponent</comment>
+        <translation>Meister</translation>
+    </message>
+    <message>
+        <source>Классические</source>
+        <comment>the rule set</comment>
+        <translation>Klassisch</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <comment>a share in per cent</comment>
+        <translation>%1 %</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n победа</source>
+        <comment>a streak</comment>
+        <translation>
+            <numerusform>%n Sieg</numerusform>
+            <numerusform>%n Siege</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n поражение</source>
+        <comment>a streak</comment>
+        <translation>
+            <numerusform>%n Niederlage</numerusform>
+            <numerusform>%n Niederlagen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n ничья</source>
+        <comment>a streak</comment>
+        <translation>
+            <numerusform>%n Unentschieden</numerusform>
+            <numerusform>%n Unentschieden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: доля побед за %n игру сначала %2, теперь %3.</source>
+        <comment>an opponent, a count of games, two shares</comment>
+        <translation>
+            <numerusform>%1: Siegquote über %n Spiel zuerst %2, jetzt %3.</numerusform>
+            <numerusform>%1: Siegquote über %n Spiele zuerst %2, jetzt %3.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: побед %2.</source>
+        <comment>an opponent, then a share</comment>
+        <translation>%1: %2 gewonnen.</translation>
+    </message>
+    <message>
+        <source>Законченных игр пока нет.</source>
+        <translation>Noch kein Spiel beendet.</translation>
+    </message>
+</context>
+<context>
     <name>TAboutBox</name>
     <message>
         <source>О программе</source>
@@ -756,6 +825,112 @@ Optionen:
         <source>200 %</source>
         <translation>200 %</translation>
     </message>
+    <message>
+        <source>Статистика…</source>
+        <translation>Statistik…</translation>
+    </message>
+</context>
+<context>
+    <name>TRecordKeeper</name>
+    <message>
+        <source>Файл статистики %1 не читается, и его не удаётся переименовать. Он оставлен как есть; статистика этого запуска не сохранится.</source>
+        <translation>Die Statistikdatei %1 ist nicht lesbar und lässt sich nicht umbenennen. Sie bleibt, wie sie ist; die Statistik dieses Starts wird nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>Файл статистики повреждён или записан другой версией игры. Он сохранён как %1, статистика начата заново.</source>
+        <translation>Die Statistikdatei ist beschädigt oder stammt von einer anderen Version des Spiels. Sie wurde als %1 aufbewahrt, die Statistik beginnt neu.</translation>
+    </message>
+    <message>
+        <source>Статистику не удаётся записать в папку %1. Игра продолжается, но статистика этого запуска не сохранится.</source>
+        <translation>Die Statistik lässt sich nicht im Ordner %1 speichern. Das Spiel geht weiter, aber die Statistik dieses Starts wird nicht gespeichert.</translation>
+    </message>
+</context>
+<context>
+    <name>TStatisticsWindow</name>
+    <message>
+        <source>Статистика</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Статистика по противникам</source>
+        <translation>Statistik nach Gegnern</translation>
+    </message>
+    <message>
+        <source>Противник</source>
+        <translation>Gegner</translation>
+    </message>
+    <message>
+        <source>Правила</source>
+        <translation>Regeln</translation>
+    </message>
+    <message>
+        <source>Сыграно</source>
+        <translation>Gespielt</translation>
+    </message>
+    <message>
+        <source>Победы</source>
+        <translation>Siege</translation>
+    </message>
+    <message>
+        <source>Поражения</source>
+        <translation>Niederlagen</translation>
+    </message>
+    <message>
+        <source>Ничьи</source>
+        <translation>Unentschieden</translation>
+    </message>
+    <message>
+        <source>Брошено</source>
+        <translation>Abgebrochen</translation>
+    </message>
+    <message>
+        <source>Доля побед</source>
+        <translation>Siegquote</translation>
+    </message>
+    <message>
+        <source>Серия</source>
+        <translation>Serie</translation>
+    </message>
+    <message>
+        <source>Лучшая серия</source>
+        <translation>Längste Siegesserie</translation>
+    </message>
+    <message>
+        <source>Брошенная игра (новая игра или выход посреди игры) не считается ни победой, ни поражением, но прерывает серию.</source>
+        <translation>Ein abgebrochenes Spiel (ein neues Spiel oder Beenden mitten im Spiel) zählt weder als Sieg noch als Niederlage, beendet aber eine Serie.</translation>
+    </message>
+    <message>
+        <source>Доля побед: всего и по последним играм (каждая точка — 10 игр)</source>
+        <translation>Siegquote: insgesamt und über die letzten Spiele (jeder Punkt — 10 Spiele)</translation>
+    </message>
+    <message>
+        <source>Диаграмма доли побед</source>
+        <translation>Diagramm der Siegquote</translation>
+    </message>
+    <message>
+        <source>Сбросить</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Статистика хранится в файле %1.</source>
+        <translation>Die Statistik steht in der Datei %1.</translation>
+    </message>
+    <message>
+        <source>В этом запуске статистика не сохраняется: она ведётся только до выхода из игры.</source>
+        <translation>In diesem Start wird die Statistik nicht gespeichert: Sie gilt nur, bis Sie das Spiel verlassen.</translation>
+    </message>
+    <message>
+        <source>Статистику не удаётся записать в файл %1: она ведётся только до выхода из игры.</source>
+        <translation>Die Statistik lässt sich nicht in die Datei %1 schreiben: Sie gilt nur, bis Sie das Spiel verlassen.</translation>
+    </message>
+    <message>
+        <source>Стереть всю статистику? Это нельзя отменить.</source>
+        <translation>Die ganze Statistik löschen? Das lässt sich nicht rückgängig machen.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -782,6 +957,10 @@ Tasten: F5 neues Spiel, F2 abgelegte Karten, F3 Tisch vorlesen, F4 Tipp, F6 letz
 Strg+Plus, Strg+Minus und Strg+0 Größe, Esc beenden. Das Tischbild Desk.bmp und die
 Klänge werden aus dem aktuellen Ordner gelesen. Qts eigene Optionen (-platform NAME,
 -style NAME, ...) werden ebenfalls angenommen. Mehr in talvei(6).</translation>
+    </message>
+    <message>
+        <source>Не читать и не записывать статистику игр ($XDG_DATA_HOME/talvei/record.json): статистика этого запуска ведётся до его конца. Так же, когда задана переменная окружения %1 (не пустая и не 0).</source>
+        <translation>Die Spielstatistik weder lesen noch schreiben ($XDG_DATA_HOME/talvei/record.json): Die Statistik dieses Starts gilt bis zu seinem Ende. Ebenso, wenn die Umgebungsvariable %1 gesetzt ist (nicht leer und nicht 0).</translation>
     </message>
 </context>
 </TS>

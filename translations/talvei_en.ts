@@ -601,6 +601,75 @@ Options:
     </message>
 </context>
 <context>
+    <name>StatisticsTexts</name>
+    <message>
+        <source>Обычный</source>
+        <comment>an opponent</comment>
+        <translation>Classic</translation>
+    </message>
+    <message>
+        <source>Сильный</source>
+        <comment>an opponent</comment>
+        <translation>Strong</translation>
+    </message>
+    <message>
+        <source>Мастер</source>
+        <comment>an opponent</comment>
+        <translation>Master</translation>
+    </message>
+    <message>
+        <source>Классические</source>
+        <comment>the rule set</comment>
+        <translation>Classic</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <comment>a share in per cent</comment>
+        <translation>%1%</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n победа</source>
+        <comment>a streak</comment>
+        <translation>
+            <numerusform>%n win</numerusform>
+            <numerusform>%n wins</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n поражение</source>
+        <comment>a streak</comment>
+        <translation>
+            <numerusform>%n loss</numerusform>
+            <numerusform>%n losses</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n ничья</source>
+        <comment>a streak</comment>
+        <translation>
+            <numerusform>%n draw</numerusform>
+            <numerusform>%n draws</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: доля побед за %n игру сначала %2, теперь %3.</source>
+        <comment>an opponent, a count of games, two shares</comment>
+        <translation>
+            <numerusform>%1: share of wins over %n game at first %2, now %3.</numerusform>
+            <numerusform>%1: share of wins over %n games at first %2, now %3.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: побед %2.</source>
+        <comment>an opponent, then a share</comment>
+        <translation>%1: %2 won.</translation>
+    </message>
+    <message>
+        <source>Законченных игр пока нет.</source>
+        <translation>No game finished yet.</translation>
+    </message>
+</context>
+<context>
     <name>TAboutBox</name>
     <message>
         <source>О программе</source>
@@ -756,6 +825,112 @@ Options:
         <source>200 %</source>
         <translation>200%</translation>
     </message>
+    <message>
+        <source>Статистика…</source>
+        <translation>Statistics…</translation>
+    </message>
+</context>
+<context>
+    <name>TRecordKeeper</name>
+    <message>
+        <source>Файл статистики %1 не читается, и его не удаётся переименовать. Он оставлен как есть; статистика этого запуска не сохранится.</source>
+        <translation>The statistics file %1 cannot be read, and it cannot be renamed. It is left as it is; the statistics of this run will not be kept.</translation>
+    </message>
+    <message>
+        <source>Файл статистики повреждён или записан другой версией игры. Он сохранён как %1, статистика начата заново.</source>
+        <translation>The statistics file is damaged or was written by another version of the game. It has been kept as %1, and the statistics start anew.</translation>
+    </message>
+    <message>
+        <source>Статистику не удаётся записать в папку %1. Игра продолжается, но статистика этого запуска не сохранится.</source>
+        <translation>The statistics cannot be written to the folder %1. The game goes on, but the statistics of this run will not be kept.</translation>
+    </message>
+</context>
+<context>
+    <name>TStatisticsWindow</name>
+    <message>
+        <source>Статистика</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>Статистика по противникам</source>
+        <translation>Statistics by opponent</translation>
+    </message>
+    <message>
+        <source>Противник</source>
+        <translation>Opponent</translation>
+    </message>
+    <message>
+        <source>Правила</source>
+        <translation>Rules</translation>
+    </message>
+    <message>
+        <source>Сыграно</source>
+        <translation>Played</translation>
+    </message>
+    <message>
+        <source>Победы</source>
+        <translation>Wins</translation>
+    </message>
+    <message>
+        <source>Поражения</source>
+        <translation>Losses</translation>
+    </message>
+    <message>
+        <source>Ничьи</source>
+        <translation>Draws</translation>
+    </message>
+    <message>
+        <source>Брошено</source>
+        <translation>Abandoned</translation>
+    </message>
+    <message>
+        <source>Доля побед</source>
+        <translation>Share of wins</translation>
+    </message>
+    <message>
+        <source>Серия</source>
+        <translation>Streak</translation>
+    </message>
+    <message>
+        <source>Лучшая серия</source>
+        <translation>Longest winning streak</translation>
+    </message>
+    <message>
+        <source>Брошенная игра (новая игра или выход посреди игры) не считается ни победой, ни поражением, но прерывает серию.</source>
+        <translation>An abandoned game (a new game or leaving in the middle of one) counts neither as a win nor as a loss, but it ends a streak.</translation>
+    </message>
+    <message>
+        <source>Доля побед: всего и по последним играм (каждая точка — 10 игр)</source>
+        <translation>Share of wins: in all, and over the last games (each point covers 10 games)</translation>
+    </message>
+    <message>
+        <source>Диаграмма доли побед</source>
+        <translation>Chart of the share of wins</translation>
+    </message>
+    <message>
+        <source>Сбросить</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Статистика хранится в файле %1.</source>
+        <translation>The statistics are kept in the file %1.</translation>
+    </message>
+    <message>
+        <source>В этом запуске статистика не сохраняется: она ведётся только до выхода из игры.</source>
+        <translation>In this run the statistics are not saved: they are kept only until you leave the game.</translation>
+    </message>
+    <message>
+        <source>Статистику не удаётся записать в файл %1: она ведётся только до выхода из игры.</source>
+        <translation>The statistics cannot be written to the file %1: they are kept only until you leave the game.</translation>
+    </message>
+    <message>
+        <source>Стереть всю статистику? Это нельзя отменить.</source>
+        <translation>Clear all the statistics? This cannot be undone.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -782,6 +957,10 @@ Keys: F5 new game, F2 discarded cards, F3 read the table, F4 hint, F6 last bout,
 Ctrl+Plus, Ctrl+Minus and Ctrl+0 scale, Esc exit. The table tile Desk.bmp and the
 sound cues are read from the current folder. Qt&apos;s own options (-platform NAME,
 -style NAME, ...) are taken too. More in talvei(6).</translation>
+    </message>
+    <message>
+        <source>Не читать и не записывать статистику игр ($XDG_DATA_HOME/talvei/record.json): статистика этого запуска ведётся до его конца. Так же, когда задана переменная окружения %1 (не пустая и не 0).</source>
+        <translation>Neither read nor write the record of games ($XDG_DATA_HOME/talvei/record.json): the statistics of this run are kept until it ends. The same when the environment variable %1 is set (to anything but 0).</translation>
     </message>
 </context>
 </TS>

@@ -603,6 +603,79 @@ animation on|off, opponent classic|strong|master, hint, state; порожній 
     </message>
 </context>
 <context>
+    <name>StatisticsTexts</name>
+    <message>
+        <source>Обычный</source>
+        <comment>an opponent</comment>
+        <translation>Звичайний</translation>
+    </message>
+    <message>
+        <source>Сильный</source>
+        <comment>an opponent</comment>
+        <translation>Сильний</translation>
+    </message>
+    <message>
+        <source>Мастер</source>
+        <comment>an opponent</comment>
+        <translation>Майстер</translation>
+    </message>
+    <message>
+        <source>Классические</source>
+        <comment>the rule set</comment>
+        <translation>Класичні</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <comment>a share in per cent</comment>
+        <translation>%1 %</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n победа</source>
+        <comment>a streak</comment>
+        <translation>
+            <numerusform>%n перемога</numerusform>
+            <numerusform>%n перемоги</numerusform>
+            <numerusform>%n перемог</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n поражение</source>
+        <comment>a streak</comment>
+        <translation>
+            <numerusform>%n поразка</numerusform>
+            <numerusform>%n поразки</numerusform>
+            <numerusform>%n поразок</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n ничья</source>
+        <comment>a streak</comment>
+        <translation>
+            <numerusform>%n нічия</numerusform>
+            <numerusform>%n нічиї</numerusform>
+            <numerusform>%n нічиїх</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: доля побед за %n игру сначала %2, теперь %3.</source>
+        <comment>an opponent, a count of games, two shares</comment>
+        <translation>
+            <numerusform>%1: частка перемог за %n гру спершу %2, тепер %3.</numerusform>
+            <numerusform>%1: частка перемог за %n гри спершу %2, тепер %3.</numerusform>
+            <numerusform>%1: частка перемог за %n ігор спершу %2, тепер %3.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: побед %2.</source>
+        <comment>an opponent, then a share</comment>
+        <translation>%1: перемог %2.</translation>
+    </message>
+    <message>
+        <source>Законченных игр пока нет.</source>
+        <translation>Закінчених ігор поки немає.</translation>
+    </message>
+</context>
+<context>
     <name>TAboutBox</name>
     <message>
         <source>О программе</source>
@@ -758,6 +831,112 @@ animation on|off, opponent classic|strong|master, hint, state; порожній 
         <source>200 %</source>
         <translation>200 %</translation>
     </message>
+    <message>
+        <source>Статистика…</source>
+        <translation>Статистика…</translation>
+    </message>
+</context>
+<context>
+    <name>TRecordKeeper</name>
+    <message>
+        <source>Файл статистики %1 не читается, и его не удаётся переименовать. Он оставлен как есть; статистика этого запуска не сохранится.</source>
+        <translation>Файл статистики %1 не читається, і його не вдається перейменувати. Його залишено як є; статистику цього запуску не буде збережено.</translation>
+    </message>
+    <message>
+        <source>Файл статистики повреждён или записан другой версией игры. Он сохранён как %1, статистика начата заново.</source>
+        <translation>Файл статистики пошкоджено або записано іншою версією гри. Його збережено як %1, статистику розпочато заново.</translation>
+    </message>
+    <message>
+        <source>Статистику не удаётся записать в папку %1. Игра продолжается, но статистика этого запуска не сохранится.</source>
+        <translation>Статистику не вдається записати в теку %1. Гра триває, але статистику цього запуску не буде збережено.</translation>
+    </message>
+</context>
+<context>
+    <name>TStatisticsWindow</name>
+    <message>
+        <source>Статистика</source>
+        <translation>Статистика</translation>
+    </message>
+    <message>
+        <source>Статистика по противникам</source>
+        <translation>Статистика за суперниками</translation>
+    </message>
+    <message>
+        <source>Противник</source>
+        <translation>Суперник</translation>
+    </message>
+    <message>
+        <source>Правила</source>
+        <translation>Правила</translation>
+    </message>
+    <message>
+        <source>Сыграно</source>
+        <translation>Зіграно</translation>
+    </message>
+    <message>
+        <source>Победы</source>
+        <translation>Перемоги</translation>
+    </message>
+    <message>
+        <source>Поражения</source>
+        <translation>Поразки</translation>
+    </message>
+    <message>
+        <source>Ничьи</source>
+        <translation>Нічиї</translation>
+    </message>
+    <message>
+        <source>Брошено</source>
+        <translation>Покинуто</translation>
+    </message>
+    <message>
+        <source>Доля побед</source>
+        <translation>Частка перемог</translation>
+    </message>
+    <message>
+        <source>Серия</source>
+        <translation>Серія</translation>
+    </message>
+    <message>
+        <source>Лучшая серия</source>
+        <translation>Найкраща серія</translation>
+    </message>
+    <message>
+        <source>Брошенная игра (новая игра или выход посреди игры) не считается ни победой, ни поражением, но прерывает серию.</source>
+        <translation>Покинута гра (нова гра або вихід посеред гри) не вважається ні перемогою, ні поразкою, але перериває серію.</translation>
+    </message>
+    <message>
+        <source>Доля побед: всего и по последним играм (каждая точка — 10 игр)</source>
+        <translation>Частка перемог: загалом і за останніми іграми (кожна точка — 10 ігор)</translation>
+    </message>
+    <message>
+        <source>Диаграмма доли побед</source>
+        <translation>Діаграма частки перемог</translation>
+    </message>
+    <message>
+        <source>Сбросить</source>
+        <translation>Очистити</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Закрити</translation>
+    </message>
+    <message>
+        <source>Статистика хранится в файле %1.</source>
+        <translation>Статистика зберігається у файлі %1.</translation>
+    </message>
+    <message>
+        <source>В этом запуске статистика не сохраняется: она ведётся только до выхода из игры.</source>
+        <translation>У цьому запуску статистика не зберігається: вона ведеться лише до виходу з гри.</translation>
+    </message>
+    <message>
+        <source>Статистику не удаётся записать в файл %1: она ведётся только до выхода из игры.</source>
+        <translation>Статистику не вдається записати у файл %1: вона ведеться лише до виходу з гри.</translation>
+    </message>
+    <message>
+        <source>Стереть всю статистику? Это нельзя отменить.</source>
+        <translation>Стерти всю статистику? Це не можна скасувати.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -784,6 +963,10 @@ Desk.bmp и звуки читаются из текущей папки. Прин
 F6 останній хід, Ctrl+плюс, Ctrl+мінус і Ctrl+0 масштаб, Esc вихід. Тло столу
 Desk.bmp і звуки читаються з поточної теки. Приймаються й параметри самого Qt
 (-platform NAME, -style NAME, ...). Докладніше — у talvei(6).</translation>
+    </message>
+    <message>
+        <source>Не читать и не записывать статистику игр ($XDG_DATA_HOME/talvei/record.json): статистика этого запуска ведётся до его конца. Так же, когда задана переменная окружения %1 (не пустая и не 0).</source>
+        <translation>Не читати й не записувати статистику ігор ($XDG_DATA_HOME/talvei/record.json): статистика цього запуску ведеться до його кінця. Так само, коли задано змінну оточення %1 (не порожню й не 0).</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,539 @@
+// The record keeper through the calls the main window makes, on real files in a temporary data
+// folder, and the statistics window fed from its record. The player's own record is never
+// touched: HOME and XDG_DATA_HOME point at a temporary folder before anything asks for them.
+#include "Game.h"
+#include "Mt64Random.h"
+#include "Opponents.h"
+#include "RecordChart.h"
+#include "RecordJson.h"
+#include "RecordKeeper.h"
+#include "StatisticsTexts.h"
+#include "StatisticsWindow.h"
+#include "Translations.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <random>
+
+namespace {
+
+const TRecordKey kClassic { "classic", "classic" };
+const TRecordKey kStrong { "strong", "classic" };
+const TRecordKey kMaster { "master", "classic" };
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteAll(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// The record as the file holds it now.
+TRecord OnDisk(const QString& folder)
+{
+    const RecordJson::TParsed parsed
+        = RecordJson::Read(ReadAll(QDir(folder).filePath(QLatin1String(TRecordFile::kFileName))));
+    return parsed.record.value_or(TRecord());
+}
+
+// Forwards a game's start and end to the keeper, as the main window does.
+class TKeeperObserver : public TNullObserver
+{
+public:
+    explicit TKeeperObserver(TRecordKeeper& keeper)
+        : m_keeper(keeper)
+    { }
+    void Dealt(TCardNo) override { m_keeper.GameStarted(); }
+    void GameEnded(const TGameEnd& end) override
+    {
+        m_keeper.GameEnded(end.result);
+        ++results[std::size_t(end.result)];
+    }
+    std::array<int, 3> results {}; // by TGameResult: drawn, lost, won
+
+private:
+    TRecordKeeper& m_keeper;
+};
+
+TOpponentBudgets SmallBudgets()
+{
+    TOpponentBudgets budgets;
+    for (TSearchBudget* b : { &budgets.strong, &budgets.master }) {
+        b->samples = 8;
+        b->endgameNodes = 2000;
+        b->solvedSamples = 2;
+        b->sampleNodes = 200;
+        b->decisionNodes = 2000;
+        b->tableBits = 8;
+    }
+    return budgets;
+}
+
+} // namespace
+
+class StatisticsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void defaultFolderIsUnderTheDataFolder();
+    void wholeGamesByEachOpponentSurviveARestart();
+    void abandonedGames();
+    void gameCountsForTheWeakestOpponentThatPlayedIt();
+    void damagedFileIsSetAsideAndSaidOnce_data();
+    void damagedFileIsSetAsideAndSaidOnce();
+    void unwritableFolderKeepsTheRecordForTheRun();
+    void noStatisticsReadsAndWritesNothing();
+    void twoRunsAtOnceLoseNoGame();
+    void windowShowsTheRecord();
+    void windowFollowsGamesWhileOpen();
+    void screenReaderAndKeyboard();
+    void resetAsksFirst();
+    void streakPlurals_data();
+    void streakPlurals();
+    void english();
+    void cleanup();
+
+private:
+    QString Folder(const char* name) const { return m_home.filePath(QLatin1String(name)); }
+    QTemporaryDir m_home;
+    QWidget m_window;
+};
+
+void StatisticsTest::initTestCase()
+{
+    QVERIFY(m_home.isValid());
+    qputenv("HOME", m_home.path().toUtf8());
+    qputenv("XDG_DATA_HOME", m_home.filePath(QStringLiteral("data")).toUtf8());
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void StatisticsTest::cleanup()
+{
+    for (QMessageBox* box : m_window.findChildren<QMessageBox*>())
+        delete box;
+}
+
+void StatisticsTest::defaultFolderIsUnderTheDataFolder()
+{
+    QVERIFY(TRecordKeeper::DefaultFolder().startsWith(m_home.path()));
+    QVERIFY(TRecordKeeper::DefaultFolder().endsWith(QLatin1String("/talvei")));
+    // The same folder whatever the application's (translated) name.
+    const QString before = TRecordKeeper::DefaultFolder();
+    QCoreApplication::setApplicationName(QStringLiteral("Talvei ver.2"));
+    QCOMPARE(TRecordKeeper::DefaultFolder(), before);
+}
+
+// Real games to their end against each opponent (the searching ones with small budgets), the
+// player's side played by random legal-or-refused commands; then a new keeper, as at the next
+// run, finds them all.
+void StatisticsTest::wholeGamesByEachOpponentSurviveARestart()
+{
+    const QString folder = Folder("whole");
+    constexpr int kGames = 3;
+    std::map<TRecordKey, std::array<int, 3>> expected;
+    {
+        TRecordKeeper keeper(folder);
+        TKeeperObserver observer(keeper);
+        TMt64Random deals(2024), seats(7);
+        TOpponents opponents(seats, SmallBudgets());
+        TGame game(deals, observer);
+        std::mt19937_64 player(99);
+        for (TOpponent opponent : { TOpponent::Classic, TOpponent::Strong, TOpponent::Master }) {
+            keeper.OpponentChosen(opponent);
+            opponents.Seat(game, opponent);
+            observer.results = {};
+            for (int g = 0; g < kGames; ++g) {
+                game.NewGame();
+                for (int n = 0; game.Stage() != TStage::Idle; ++n) {
+                    QVERIFY2(n < 5000, "a game that does not end");
+                    if (player() % 4 == 0 || !game.PlayCard(int(player() % 36) + 1))
+                        game.PressActionButton();
+                }
+            }
+            expected[{ std::string(OpponentWord(opponent)), "classic" }] = observer.results;
+        }
+        QCOMPARE(keeper.Storage(), TRecordKeeper::TStorage::File);
+    }
+    TRecordKeeper next(folder);
+    next.Load();
+    for (const auto& [key, results] : expected) {
+        const TTally& tally = next.Record().Tally(key);
+        QCOMPARE(tally.Finished(), kGames);
+        QCOMPARE(tally.Won(), results[std::size_t(TGameResult::Won)]);
+        QCOMPARE(tally.Lost(), results[std::size_t(TGameResult::Lost)]);
+        QCOMPARE(tally.Drawn(), results[std::size_t(TGameResult::Drawn)]);
+        QCOMPARE(tally.Abandoned(), 0);
+    }
+    QCOMPARE(next.Record(), OnDisk(folder));
+}
+
+// A new game in the middle of one, and the end of the run in the middle of one: abandoned, not
+// lost, and the streak is over.
+void StatisticsTest::abandonedGames()
+{
+    const QString folder = Folder("abandoned");
+    {
+        TRecordKeeper keeper(folder);
+        keeper.GameStarted();
+        keeper.GameEnded(TGameResult::Won);
+        keeper.GameStarted();
+        keeper.GameStarted(); // the second is left for a third
+        QVERIFY(keeper.GameInProgress());
+        keeper.RunEnding();
+        QVERIFY(!keeper.GameInProgress());
+    }
+    const TTally& tally = OnDisk(folder).Tally(kClassic);
+    QCOMPARE(tally.Won(), 1);
+    QCOMPARE(tally.Lost(), 0);
+    QCOMPARE(tally.Abandoned(), 2);
+    QCOMPARE(tally.Finished(), 1);
+    QVERIFY(!tally.Streak().result);
+    QCOMPARE(tally.LongestWinningStreak(), 1);
+    // The end of a run with no game in progress counts nothing.
+    TRecordKeeper idle(folder);
+    idle.RunEnding();
+    QCOMPARE(OnDisk(folder).Tally(kClassic).Abandoned(), 2);
+}
+
+void StatisticsTest::gameCountsForTheWeakestOpponentThatPlayedIt()
+{
+    TRecordKeeper keeper(Folder("weakest"));
+    keeper.OpponentChosen(TOpponent::Master);
+    keeper.GameStarted();
+    keeper.OpponentChosen(TOpponent::Strong);
+    keeper.OpponentChosen(TOpponent::Master);
+    keeper.GameEnded(TGameResult::Won);
+    keeper.GameStarted(); // the master alone from the deal on
+    keeper.GameEnded(TGameResult::Lost);
+    QCOMPARE(keeper.Record().Tally(kStrong).Won(), 1);
+    QCOMPARE(keeper.Record().Tally(kMaster).Won(), 0);
+    QCOMPARE(keeper.Record().Tally(kMaster).Lost(), 1);
+}
+
+void StatisticsTest::damagedFileIsSetAsideAndSaidOnce_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("cut short") << QByteArray(R"({"format":"talvei-record","version":1,"tall)");
+    QTest::newRow("not text") << QByteArray("\x7f"
+                                            "ELF\x02\x01\x01",
+        7);
+    QTest::newRow("a newer version")
+        << QByteArray(R"({"format":"talvei-record","version":3,"tallies":[]})");
+    QTest::newRow("figures that do not add up")
+        << QByteArray(R"({"format":"talvei-record","version":1,"tallies":[{"opponent":"classic",)"
+                      R"("rules":"classic","finished":5,"won":1,"lost":0,"drawn":0,"abandoned":0,)"
+                      R"("streak":"W","streakLength":1,"longestWinningStreak":1,"last":"W"}]})");
+}
+
+void StatisticsTest::damagedFileIsSetAsideAndSaidOnce()
+{
+    QFETCH(QByteArray, bytes);
+    const QString folder = Folder(QTest::currentDataTag());
+    const QString path = QDir(folder).filePath(QLatin1String(TRecordFile::kFileName));
+    WriteAll(path, bytes);
+    TRecordKeeper keeper(folder);
+    keeper.SetWindow(&m_window);
+    QSignalSpy said(&keeper, &TRecordKeeper::ProblemShown);
+    keeper.Load();
+    QCOMPARE(said.count(), 1);
+    auto* box = m_window.findChild<QMessageBox*>(QStringLiteral("RecordProblem"));
+    QVERIFY(box && box->isVisible());
+    const QStringList aside = QDir(folder).entryList({ QStringLiteral("record-unreadable-*") });
+    QCOMPARE(aside.size(), 1);
+    QCOMPARE(ReadAll(QDir(folder).filePath(aside.first())), bytes);
+    QVERIFY(box->text().contains(aside.first()));
+    // The game goes on, into a new record; nothing more is said.
+    keeper.GameStarted();
+    keeper.GameEnded(TGameResult::Won);
+    QCOMPARE(said.count(), 1);
+    QCOMPARE(OnDisk(folder).Tally(kClassic).Won(), 1);
+    QCOMPARE(keeper.Storage(), TRecordKeeper::TStorage::File);
+}
+
+// Its parent is a file: the folder can be neither made nor written, by any user.
+void StatisticsTest::unwritableFolderKeepsTheRecordForTheRun()
+{
+    WriteAll(Folder("blocked"), "not a folder");
+    TRecordKeeper keeper(Folder("blocked") + QStringLiteral("/talvei"));
+    keeper.SetWindow(&m_window);
+    QSignalSpy said(&keeper, &TRecordKeeper::ProblemShown);
+    for (TGameResult result : { TGameResult::Won, TGameResult::Won, TGameResult::Lost }) {
+        keeper.GameStarted();
+        keeper.GameEnded(result);
+    }
+    QCOMPARE(said.count(), 1);
+    QCOMPARE(keeper.Storage(), TRecordKeeper::TStorage::RunOnlyUnwritable);
+    QCOMPARE(keeper.Record().Tally(kClassic).Won(), 2);
+    QCOMPARE(keeper.Record().Tally(kClassic).Lost(), 1);
+    QCOMPARE(ReadAll(Folder("blocked")), QByteArray("not a folder"));
+    // The window says the record is kept for this run only.
+    TStatisticsWindow window(keeper);
+    const QString place = window.findChild<QLabel*>(QStringLiteral("Place"))->text();
+    QVERIFY(place.contains(keeper.FilePath()));
+}
+
+void StatisticsTest::noStatisticsReadsAndWritesNothing()
+{
+    const QString data = m_home.filePath(QStringLiteral("data"));
+    const QStringList before = QDir(data).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    TRecordKeeper keeper;
+    keeper.Load();
+    keeper.GameStarted();
+    keeper.GameEnded(TGameResult::Drawn);
+    keeper.GameStarted();
+    keeper.RunEnding();
+    QCOMPARE(keeper.Storage(), TRecordKeeper::TStorage::RunOnly);
+    QVERIFY(keeper.FilePath().isEmpty());
+    QCOMPARE(keeper.Record().Tally(kClassic).Drawn(), 1);
+    QCOMPARE(keeper.Record().Tally(kClassic).Abandoned(), 1);
+    QCOMPARE(QDir(data).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+    QVERIFY(!QFileInfo::exists(TRecordKeeper::DefaultFolder()));
+}
+
+// Two programs write the same record at once, each after every game: every game of both is
+// counted.
+void StatisticsTest::twoRunsAtOnceLoseNoGame()
+{
+    const QString folder = Folder("two");
+    constexpr int kGames = 60;
+    QProcess first, second;
+    first.start(QStringLiteral(RECORD_WRITER),
+        { folder, QStringLiteral("classic"), QString::number(kGames) });
+    second.start(QStringLiteral(RECORD_WRITER),
+        { folder, QStringLiteral("strong"), QString::number(kGames) });
+    for (QProcess* run : { &first, &second }) {
+        QVERIFY(run->waitForFinished(60000));
+        QCOMPARE(run->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(run->exitCode(), 0);
+    }
+    const TRecord record = OnDisk(folder);
+    for (const TRecordKey& key : { kClassic, kStrong }) {
+        QCOMPARE(record.Tally(key).Won(), kGames / 2);
+        QCOMPARE(record.Tally(key).Lost(), kGames / 2);
+        QCOMPARE(record.Tally(key).Streak(), (TStreak { TOutcome::Lost, 1 }));
+    }
+    // The same again with both on one key: the games interleave, none is lost.
+    QProcess third, fourth;
+    third.start(QStringLiteral(RECORD_WRITER),
+        { folder, QStringLiteral("master"), QString::number(kGames) });
+    fourth.start(QStringLiteral(RECORD_WRITER),
+        { folder, QStringLiteral("master"), QString::number(kGames) });
+    QVERIFY(third.waitForFinished(60000) && fourth.waitForFinished(60000));
+    QCOMPARE(third.exitCode() + fourth.exitCode(), 0);
+    QCOMPARE(OnDisk(folder).Tally(kMaster).Finished(), 2 * kGames);
+    QCOMPARE(OnDisk(folder).Tally(kMaster).Won(), kGames);
+}
+
+// A record of 4 wins, 1 loss, 1 draw and 1 abandoned game against the classic computer, and one
+// loss against the master.
+static void PlaySample(TRecordKeeper& keeper)
+{
+    for (TGameResult result : { TGameResult::Lost, TGameResult::Drawn, TGameResult::Won,
+             TGameResult::Won, TGameResult::Won, TGameResult::Won }) {
+        keeper.GameStarted();
+        keeper.GameEnded(result);
+    }
+    keeper.GameStarted();
+    keeper.OpponentChosen(TOpponent::Master);
+    keeper.GameStarted(); // the classic game is abandoned
+    keeper.GameEnded(TGameResult::Lost);
+    keeper.OpponentChosen(TOpponent::Classic);
+}
+
+static QStringList RowTexts(const QTableWidget& table, int row)
+{
+    QStringList texts;
+    for (int c = 0; c < table.columnCount(); ++c)
+        texts << table.item(row, c)->text();
+    return texts;
+}
+
+void StatisticsTest::windowShowsTheRecord()
+{
+    TRecordKeeper keeper(Folder("window"));
+    PlaySample(keeper);
+    TStatisticsWindow* window = keeper.OpenWindow(&m_window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    auto* table = window->findChild<QTableWidget*>(QStringLiteral("RecordTable"));
+    QCOMPARE(table->rowCount(), 3);
+    QCOMPARE(RowTexts(*table, 0),
+        QStringList(
+            { "Обычный", "Классические", "6", "4", "1", "1", "1", "67 %", "—", "4 победы" }));
+    QCOMPARE(RowTexts(*table, 1),
+        QStringList({ "Сильный", "Классические", "0", "0", "0", "0", "0", "—", "—", "—" }));
+    QCOMPARE(RowTexts(*table, 2),
+        QStringList(
+            { "Мастер", "Классические", "1", "0", "1", "0", "0", "0 %", "1 поражение", "—" }));
+    auto* chart = window->findChild<TRecordChart*>(QStringLiteral("Chart"));
+    QCOMPARE(chart->Series().size(), std::size_t(3));
+    QCOMPARE(chart->Series()[0].name, QStringLiteral("Обычный"));
+    QCOMPARE(*chart->Series()[0].share, 4.0 / 6);
+    QVERIFY(!chart->Series()[1].share);
+    QCOMPARE(chart->Series()[0].trend,
+        (std::vector<double> { 0.0, 0.0, 1.0 / 3, 2.0 / 4, 3.0 / 5, 4.0 / 6 }));
+    QCOMPARE(chart->Series()[2].trend, std::vector<double> { 0.0 });
+    // The chart's figures, as text beside it.
+    const QString figures = window->findChild<QLabel*>(QStringLiteral("ChartFigures"))->text();
+    QCOMPARE(figures, chart->Description());
+    QVERIFY(figures.contains(QStringLiteral("Обычный: побед 67 %.")));
+    QVERIFY(figures.contains(QStringLiteral("Мастер: побед 0 %.")));
+    QVERIFY(
+        figures.contains(QStringLiteral("Обычный: доля побед за 6 игр сначала 0 %, теперь 67 %.")));
+    QVERIFY(
+        window->findChild<QLabel*>(QStringLiteral("Place"))->text().contains(keeper.FilePath()));
+    // A tally of a key this version does not know is shown too.
+    TRecordKeeper later(Folder("later"));
+    WriteAll(later.FilePath(), RecordJson::Write([] {
+        TRecord r;
+        r.Add({ { "classic", "passing" }, TOutcome::Won });
+        return r;
+    }()));
+    TStatisticsWindow other(later);
+    later.Load();
+    auto* rows = other.findChild<QTableWidget*>(QStringLiteral("RecordTable"));
+    QCOMPARE(rows->rowCount(), 6);
+    QCOMPARE(rows->item(3, 1)->text(), QStringLiteral("passing"));
+    QCOMPARE(rows->item(3, 3)->text(), QStringLiteral("1"));
+    window->close();
+}
+
+// A thinking computer may end a game while the window is open; and the window shows the games
+// another run wrote since.
+void StatisticsTest::windowFollowsGamesWhileOpen()
+{
+    const QString folder = Folder("follow");
+    TRecordKeeper keeper(folder);
+    TStatisticsWindow* window = keeper.OpenWindow(&m_window);
+    auto* table = window->findChild<QTableWidget*>(QStringLiteral("RecordTable"));
+    QCOMPARE(table->item(0, 2)->text(), QStringLiteral("0"));
+    keeper.GameStarted();
+    keeper.GameEnded(TGameResult::Won);
+    QCOMPARE(table->item(0, 3)->text(), QStringLiteral("1"));
+    window->close();
+    {
+        TRecordKeeper other(folder);
+        other.GameStarted();
+        other.GameEnded(TGameResult::Won);
+    }
+    window = keeper.OpenWindow(&m_window);
+    table = window->findChild<QTableWidget*>(QStringLiteral("RecordTable"));
+    QCOMPARE(table->item(0, 3)->text(), QStringLiteral("2"));
+    QCOMPARE(table->item(0, 8)->text(), QStringLiteral("2 победы"));
+    window->close();
+}
+
+void StatisticsTest::screenReaderAndKeyboard()
+{
+    TRecordKeeper keeper(Folder("access"));
+    PlaySample(keeper);
+    TStatisticsWindow* window = keeper.OpenWindow(&m_window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    auto* table = window->findChild<QTableWidget*>(QStringLiteral("RecordTable"));
+    auto* chart = window->findChild<TRecordChart*>(QStringLiteral("Chart"));
+    // Tab goes from the table to the chart and on to the buttons; every figure is text.
+    table->setFocus();
+    QTRY_VERIFY(table->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTRY_COMPARE(QApplication::focusWidget(), chart);
+    QAccessibleInterface* chartAccess = QAccessible::queryAccessibleInterface(chart);
+    QVERIFY(chartAccess);
+    QCOMPARE(chartAccess->text(QAccessible::Name), QStringLiteral("Диаграмма доли побед"));
+    QVERIFY(chartAccess->text(QAccessible::Description).contains(QStringLiteral("побед 67 %")));
+    QAccessibleInterface* tableAccess = QAccessible::queryAccessibleInterface(table);
+    QVERIFY(tableAccess && tableAccess->tableInterface());
+    QAccessibleInterface* cell = tableAccess->tableInterface()->cellAt(0, 7);
+    QVERIFY(cell);
+    QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("67 %"));
+    QCOMPARE(tableAccess->tableInterface()->columnDescription(7), QStringLiteral("Доля побед"));
+    // Esc closes it.
+    QTest::keyClick(chart, Qt::Key_Escape);
+    QTRY_VERIFY(!window->isVisible());
+}
+
+void StatisticsTest::resetAsksFirst()
+{
+    const QString folder = Folder("reset");
+    TRecordKeeper keeper(folder);
+    PlaySample(keeper);
+    TStatisticsWindow* window = keeper.OpenWindow(&m_window);
+    for (QMessageBox::StandardButton answer : { QMessageBox::No, QMessageBox::Yes }) {
+        QMessageBox* box = window->AskReset();
+        QCOMPARE(box->defaultButton(), box->button(QMessageBox::No));
+        QVERIFY(box->isVisible());
+        QTest::mouseClick(box->button(answer), Qt::LeftButton);
+        if (answer == QMessageBox::No)
+            QCOMPARE(OnDisk(folder).Tally(kClassic).Won(), 4);
+    }
+    QVERIFY(keeper.Record().Empty());
+    QVERIFY(OnDisk(folder).Empty());
+    QVERIFY(QFileInfo::exists(keeper.FilePath()));
+    auto* table = window->findChild<QTableWidget*>(QStringLiteral("RecordTable"));
+    QCOMPARE(table->item(0, 2)->text(), QStringLiteral("0"));
+    window->close();
+}
+
+void StatisticsTest::streakPlurals_data()
+{
+    QTest::addColumn<int>("result");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QString>("text");
+    const int w = int(TOutcome::Won), l = int(TOutcome::Lost), d = int(TOutcome::Drawn);
+    QTest::newRow("1 win") << w << 1 << "1 победа";
+    QTest::newRow("3 wins") << w << 3 << "3 победы";
+    QTest::newRow("11 wins") << w << 11 << "11 побед";
+    QTest::newRow("21 wins") << w << 21 << "21 победа";
+    QTest::newRow("2 losses") << l << 2 << "2 поражения";
+    QTest::newRow("5 losses") << l << 5 << "5 поражений";
+    QTest::newRow("1 draw") << d << 1 << "1 ничья";
+    QTest::newRow("24 draws") << d << 24 << "24 ничьи";
+    QTest::newRow("12 draws") << d << 12 << "12 ничьих";
+}
+
+void StatisticsTest::streakPlurals()
+{
+    QFETCH(int, result);
+    QFETCH(int, length);
+    QFETCH(QString, text);
+    QCOMPARE(StatisticsTexts::streak({ TOutcome(char(result)), length }), text);
+}
+
+// The window in English.
+void StatisticsTest::english()
+{
+    const TTranslations english(QStringLiteral("en"));
+    TRecordKeeper keeper(Folder("english"));
+    PlaySample(keeper);
+    TStatisticsWindow window(keeper);
+    QCOMPARE(window.windowTitle(), QStringLiteral("Statistics"));
+    auto* table = window.findChild<QTableWidget*>(QStringLiteral("RecordTable"));
+    QCOMPARE(table->horizontalHeaderItem(0)->text(), QStringLiteral("Opponent"));
+    QCOMPARE(table->item(0, 0)->text(), QStringLiteral("Classic"));
+    QCOMPARE(table->item(2, 8)->text(), QStringLiteral("1 loss"));
+    QCOMPARE(StatisticsTexts::streak({ TOutcome::Won, 3 }), QStringLiteral("3 wins"));
+    QVERIFY(window.findChild<QLabel*>(QStringLiteral("ChartFigures"))
+                ->text()
+                .contains(QStringLiteral("Classic")));
+}
+
+QTEST_MAIN(StatisticsTest)
+#include "StatisticsTest.moc"
