@@ -202,7 +202,8 @@ void StatisticsTest::abandonedGames()
         keeper.RunEnding();
         QVERIFY(!keeper.GameInProgress());
     }
-    const TTally& tally = OnDisk(folder).Tally(kClassic);
+    const TRecord onDisk = OnDisk(folder);
+    const TTally& tally = onDisk.Tally(kClassic);
     QCOMPARE(tally.Won(), 1);
     QCOMPARE(tally.Lost(), 0);
     QCOMPARE(tally.Abandoned(), 2);
