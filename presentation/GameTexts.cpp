@@ -1,5 +1,7 @@
 #include "GameTexts.h"
 
+#include "RussianCount.h"
+
 #include "CardNames.h"
 #include "Cards.h"
 
@@ -15,30 +17,6 @@ class TTexts
 {
     Q_DECLARE_TR_FUNCTIONS(GameTexts)
 };
-
-// Russian counts take one of three forms: 1, 21 ...; 2-4, 22-24 ...; 0, 5-20, 25 ...
-QString RussianCount(int n, const char* one, const char* few, const char* many)
-{
-    const int tens = n % 100;
-    const int units = n % 10;
-    const char* word = many;
-    if (units == 1 && tens != 11)
-        word = one;
-    else if (units >= 2 && units <= 4 && (tens < 12 || tens > 14))
-        word = few;
-    return QString::number(n) + u' ' + QString::fromUtf8(word);
-}
-
-// A count as the catalogue's numerus forms give it. Without a catalogue the source's form comes
-// back for every number ("%n карта" as "5 карта"): then Russian's own rule picks the form, the
-// same one the Russian catalogue holds.
-QString Counted(
-    const QString& translated, int n, const char* one, const char* few, const char* many)
-{
-    if (translated != QString::number(n) + u' ' + QString::fromUtf8(one))
-        return translated;
-    return RussianCount(n, one, few, many);
-}
 
 // An attacking card is answered by the next card when that one was laid by the other side.
 bool AnsweredAt(const std::vector<TTableCard>& table, size_t i)
@@ -374,14 +352,14 @@ QStringList lastBout(const TBoutRecord& record)
 
 QString cardCount(int n)
 {
-    return Counted(
-        TTexts::tr("%n карта", "a count of cards, nominative", n), n, "карта", "карты", "карт");
+    return RussianCounted(TTexts::tr("%n карта", "a count of cards, nominative", n), n, "%n карта",
+        "%n карты", "%n карт");
 }
 
 QString cardCountAccusative(int n)
 {
-    return Counted(
-        TTexts::tr("%n карту", "a count of cards, accusative", n), n, "карту", "карты", "карт");
+    return RussianCounted(TTexts::tr("%n карту", "a count of cards, accusative", n), n, "%n карту",
+        "%n карты", "%n карт");
 }
 
 QString deckTip(const TGameState& state)

@@ -1,5 +1,7 @@
 #include "StatisticsTexts.h"
 
+#include "RussianCount.h"
+
 #include <QCoreApplication>
 
 #include <cmath>
@@ -10,24 +12,6 @@ class TTexts
 {
     Q_DECLARE_TR_FUNCTIONS(StatisticsTexts)
 };
-
-// Russian counts take one of three forms: 1, 21 ...; 2-4, 22-24 ...; 0, 5-20, 25 ... Without a
-// catalogue a numerus text comes back in its source form for every number ("5 победа"); then
-// this rule picks the form, as the Russian catalogue does.
-QString Counted(
-    const QString& translated, std::int64_t n, const char* one, const char* few, const char* many)
-{
-    if (translated != QString::fromUtf8(one).replace(QLatin1String("%n"), QString::number(n)))
-        return translated;
-    const std::int64_t tens = n % 100;
-    const std::int64_t units = n % 10;
-    const char* form = many;
-    if (units == 1 && tens != 11)
-        form = one;
-    else if (units >= 2 && units <= 4 && (tens < 12 || tens > 14))
-        form = few;
-    return QString::fromUtf8(form).replace(QLatin1String("%n"), QString::number(n));
-}
 
 const QString kDash = QStringLiteral("—");
 
@@ -68,13 +52,13 @@ QString streak(const TStreak& streak)
     const int n = int(std::min<std::int64_t>(streak.length, 1000000000));
     switch (*streak.result) {
     case TOutcome::Won:
-        return Counted(
+        return RussianCounted(
             TTexts::tr("%n победа", "a streak", n), n, "%n победа", "%n победы", "%n побед");
     case TOutcome::Lost:
-        return Counted(TTexts::tr("%n поражение", "a streak", n), n, "%n поражение", "%n поражения",
-            "%n поражений");
+        return RussianCounted(TTexts::tr("%n поражение", "a streak", n), n, "%n поражение",
+            "%n поражения", "%n поражений");
     case TOutcome::Drawn:
-        return Counted(
+        return RussianCounted(
             TTexts::tr("%n ничья", "a streak", n), n, "%n ничья", "%n ничьи", "%n ничьих");
     case TOutcome::Abandoned:
         break;
@@ -84,8 +68,8 @@ QString streak(const TStreak& streak)
 
 QString trend(const QString& name, int window, double first, double now)
 {
-    return Counted(TTexts::tr("%1: доля побед за %n игру сначала %2, теперь %3.",
-                       "an opponent, a count of games, two shares", window),
+    return RussianCounted(TTexts::tr("%1: доля побед за %n игру сначала %2, теперь %3.",
+                              "an opponent, a count of games, two shares", window),
         window, "%1: доля побед за %n игру сначала %2, теперь %3.",
         "%1: доля побед за %n игры сначала %2, теперь %3.",
         "%1: доля побед за %n игр сначала %2, теперь %3.")
