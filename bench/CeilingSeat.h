@@ -17,8 +17,11 @@ public:
     void Watch(const TGame& game) { m_game = &game; }
 
     TCardNo Decide(const TSeatView& view) override;
+    TMove DecideMove(const TSeatView& view) override;
 
 private:
+    TCardNo Choose(const TSeatView& view, const TLegalMoves& legal);
+
     const TGame* m_game = nullptr;
     TEndgameSolver m_solver;
 };

@@ -50,19 +50,21 @@ public:
     explicit TTimedSeat(std::unique_ptr<ISeat> seat)
         : m_seat(std::move(seat))
     { }
-    TCardNo Decide(const TSeatView& view) override
+    TCardNo Decide(const TSeatView& view) override { return DecideMove(view).Code(); }
+    TMove DecideMove(const TSeatView& view) override
     {
-        const int moves = view.Legal().count() + (view.CanPass() ? 1 : 0);
+        const int moves
+            = view.Legal().count() + view.Transfers().count() + (view.CanPass() ? 1 : 0);
         const double cpuStart = ThreadCpuMicros();
         const auto start = std::chrono::steady_clock::now();
-        const TCardNo card = m_seat->Decide(view);
+        const TMove move = m_seat->DecideMove(view);
         const auto end = std::chrono::steady_clock::now();
         if (moves > 1) {
             Micros.push_back(float(ThreadCpuMicros() - cpuStart));
             WallMicros.push_back(
                 float(std::chrono::duration<double, std::micro>(end - start).count()));
         }
-        return card;
+        return move;
     }
     // The time the deciding thread spent on one core, whatever else the machine runs; and the
     // time on the clock, which other work on the machine stretches.
@@ -93,9 +95,10 @@ public:
     explicit TPolicySeat(TMt64Random& random)
         : m_random(random)
     { }
-    TCardNo Decide(const TSeatView& view) override
+    TCardNo Decide(const TSeatView& view) override { return DecideMove(view).Code(); }
+    TMove DecideMove(const TSeatView& view) override
     {
-        return TPlayoutPolicy::Choose(TSearchSeat::Sample(view, m_random));
+        return TMove::Of(TPlayoutPolicy::Choose(TSearchSeat::Sample(view, m_random)));
     }
 
 private:
@@ -108,10 +111,11 @@ thread_local const TGame* t_game = nullptr;
 class TCeilingOnGame final : public ISeat
 {
 public:
-    TCardNo Decide(const TSeatView& view) override
+    TCardNo Decide(const TSeatView& view) override { return DecideMove(view).Code(); }
+    TMove DecideMove(const TSeatView& view) override
     {
         m_seat.Watch(*t_game);
-        return m_seat.Decide(view);
+        return m_seat.DecideMove(view);
     }
 
 private:
@@ -140,8 +144,8 @@ std::unique_ptr<ISeat> MakeSeat(const std::string& name, TMt64Random& random)
 }
 
 // One game of the deal; +1 when the seat in the player's chair wins, -1 when it loses.
-int PlayGame(std::uint64_t seed, ISeat& player, ISeat& computer, TMt64Random& playerRandom,
-    TMt64Random& computerRandom)
+int PlayGame(std::uint64_t seed, TRules rules, ISeat& player, ISeat& computer,
+    TMt64Random& playerRandom, TMt64Random& computerRandom)
 {
     TMt64Random deal(StreamSeed(seed, TStream::Deal));
     computerRandom.Seed(StreamSeed(seed, TStream::Opponent));
@@ -150,14 +154,16 @@ int PlayGame(std::uint64_t seed, ISeat& player, ISeat& computer, TMt64Random& pl
     TGame game(deal, none);
     t_game = &game;
     game.SetComputer(computer);
+    game.SetRules(rules);
     game.NewGame();
     while (game.Stage() != TStage::Idle) {
-        const TCardNo card = player.Decide(game.PlayerView());
-        if (card == 0) {
+        const TMove move = player.DecideMove(game.PlayerView());
+        if (move.kind == TMoveKind::Pass) {
             game.PressActionButton();
-        } else if (!game.PlayCard(card)) {
-            std::fprintf(stderr, "seed %llu: the player's seat chose a refused card %d\n",
-                (unsigned long long)seed, card);
+        } else if (move.kind == TMoveKind::Transfer ? !game.PassCard(move.card)
+                                                    : !game.PlayCard(move.card)) {
+            std::fprintf(stderr, "seed %llu: the player's seat chose a refused move %d\n",
+                (unsigned long long)seed, move.Code());
             std::exit(2);
         }
     }
@@ -202,11 +208,11 @@ void PrintTimes(const std::string& name, const char* kind, std::vector<float> mi
 }
 
 // The table of a run so far: the first seat's tallies and both seats' decision times.
-void Report(
-    const std::string& a, const std::string& b, long deals, std::uint64_t first, const TWorker& all)
+void Report(const std::string& a, const std::string& b, TRules rules, long deals,
+    std::uint64_t first, const TWorker& all)
 {
-    std::printf("%s against %s, %ld paired deals from seed %llu\n", a.c_str(), b.c_str(), deals,
-        (unsigned long long)first);
+    std::printf("%s against %s, %ld paired deals from seed %llu%s\n", a.c_str(), b.c_str(), deals,
+        (unsigned long long)first, rules.Passing() ? ", with passing" : "");
     PrintTally((a + " in the player's chair").c_str(), all.asPlayer);
     PrintTally((a + " in the computer's chair").c_str(), all.asComputer);
     TTally both = all.asPlayer;
@@ -223,17 +229,17 @@ void Report(
 
 // Plays the deals of one thread; with reportEvery, a table after every so many of them (a single
 // thread's run then can be stopped at any time and still says what it found).
-void Run(const std::string& a, const std::string& b, std::uint64_t first, long deals, int threads,
-    int index, long reportEvery, TWorker& out)
+void Run(const std::string& a, const std::string& b, TRules rules, std::uint64_t first, long deals,
+    int threads, int index, long reportEvery, TWorker& out)
 {
     TMt64Random randomA(0), randomB(0);
     TTimedSeat seatA(MakeSeat(a, randomA));
     TTimedSeat seatB(MakeSeat(b, randomB));
     for (long d = index; d < deals; d += threads) {
         const std::uint64_t seed = first + std::uint64_t(d);
-        const int r1 = PlayGame(seed, seatA, seatB, randomA, randomB);
+        const int r1 = PlayGame(seed, rules, seatA, seatB, randomA, randomB);
         (r1 > 0 ? out.asPlayer.wins : r1 < 0 ? out.asPlayer.losses : out.asPlayer.draws)++;
-        const int r2 = PlayGame(seed, seatB, seatA, randomB, randomA);
+        const int r2 = PlayGame(seed, rules, seatB, seatA, randomB, randomA);
         (r2 < 0 ? out.asComputer.wins : r2 > 0 ? out.asComputer.losses : out.asComputer.draws)++;
         const long done = d / threads + 1;
         if (reportEvery > 0 && done % reportEvery == 0 && d + threads < deals) {
@@ -242,7 +248,7 @@ void Run(const std::string& a, const std::string& b, std::uint64_t first, long d
             sofar.timesB = seatB.Micros;
             sofar.wallA = seatA.WallMicros;
             sofar.wallB = seatB.WallMicros;
-            Report(a, b, done, first, sofar);
+            Report(a, b, rules, done, first, sofar);
         }
     }
     out.timesA = std::move(seatA.Micros);
@@ -259,6 +265,8 @@ int main(int argc, char** argv)
     std::uint64_t first = 1;
     int threads = 1;
     long reportEvery = 0;
+    TRules rules;
+    std::string badRules;
     std::vector<std::string> names;
     for (int i = 1; i < argc; ++i) {
         const bool value = i + 1 < argc;
@@ -270,21 +278,28 @@ int main(int argc, char** argv)
             threads = std::max(1, std::atoi(argv[++i]));
         else if (value && std::strcmp(argv[i], "--report-every") == 0)
             reportEvery = std::atol(argv[++i]);
-        else
+        else if (value && std::strcmp(argv[i], "--rules") == 0 && badRules.empty()) {
+            const std::string name = argv[++i];
+            if (name == "passing")
+                rules.set = TRuleSet::Passing;
+            else if (name != "classic")
+                badRules = name;
+        } else
             names.emplace_back(argv[i]);
     }
     TMt64Random probe(0);
-    if (names.size() != 2 || !MakeSeat(names[0], probe) || !MakeSeat(names[1], probe)) {
+    if (names.size() != 2 || !badRules.empty() || !MakeSeat(names[0], probe)
+        || !MakeSeat(names[1], probe)) {
         std::fprintf(stderr,
             "usage: tournament [--deals N] [--first-seed S] [--threads T] [--report-every K] "
-            "A B\n  A, B: classic, policy, strong, master or "
+            "[--rules classic|passing] A B\n  A, B: classic, policy, strong, master or "
             "search:SAMPLES:SOLVE_DECK:SOLVED_SAMPLES:SAMPLE_NODES:DECISION_NODES:ENDGAME_NODES\n");
         return 1;
     }
     std::vector<TWorker> workers { std::size_t(threads) };
     std::vector<std::thread> pool;
     for (int t = 0; t < threads; ++t)
-        pool.emplace_back(Run, names[0], names[1], first, deals, threads, t,
+        pool.emplace_back(Run, names[0], names[1], rules, first, deals, threads, t,
             threads == 1 ? reportEvery : 0, std::ref(workers[std::size_t(t)]));
     for (std::thread& t : pool)
         t.join();
@@ -297,6 +312,6 @@ int main(int argc, char** argv)
         all.wallA.insert(all.wallA.end(), w.wallA.begin(), w.wallA.end());
         all.wallB.insert(all.wallB.end(), w.wallB.begin(), w.wallB.end());
     }
-    Report(names[0], names[1], deals, first, all);
+    Report(names[0], names[1], rules, deals, first, all);
     return 0;
 }

@@ -12,6 +12,13 @@
 // the lowest plain card allowed, and only when leading or beating the lowest trump. Leading, the
 // whole hand is allowed; adding, the cards of the table's ranks; beating a plain card, the higher
 // cards of its suit (all plain) and every trump; beating a trump, the higher trumps.
+//
+// With passing it passes the attack on when that spares it a trump or the table: when it would
+// otherwise beat with a trump or take, it passes with its lowest plain card of the rank, and when
+// it would otherwise take and holds only a trump of the rank, with that trump (a trump given up
+// to the table is better than the whole table taken). A plain card beaten with a plain card stays
+// beaten: passing then only hands the other side a card it may throw back.
+
 #include "ClassicRules.h"
 
 TCardNo TClassicRules::Lead(TCardSet hand, TCardSet trumps)
@@ -53,8 +60,28 @@ TCardNo TClassicRules::Decide(
     return 0;
 }
 
+TMove TClassicRules::PassOrBeat(TCardNo beat, TCardSet transfers, TCardSet trumps)
+{
+    const bool spare = beat == 0 || trumps.contains(beat);
+    if (!spare)
+        return TMove::Lay(beat);
+    const TCardSet plain = transfers & ~trumps;
+    if (!plain.empty())
+        return TMove::Transfer(plain.lowest());
+    if (beat == 0)
+        return TMove::Transfer(transfers.lowest());
+    return TMove::Lay(beat);
+}
+
 TCardNo TClassicRules::Decide(const TSeatView& view)
 {
-    const TCardNo last = view.TableCount() > 0 ? view.TableCard(view.TableCount() - 1) : 0;
-    return Decide(view.Decision(), view.Hand(), view.Trumps(), view.Table(), last);
+    return Decide(view.Decision(), view.Hand(), view.Trumps(), view.Table(), view.Target());
+}
+
+TMove TClassicRules::DecideMove(const TSeatView& view)
+{
+    const TCardNo card = Decide(view);
+    if (view.Transfers().empty())
+        return TMove::Of(card);
+    return PassOrBeat(card, view.Transfers(), view.Trumps());
 }

@@ -8,6 +8,7 @@ class TClassicRules final : public ISeat
 {
 public:
     TCardNo Decide(const TSeatView& view) override;
+    TMove DecideMove(const TSeatView& view) override;
     // The same decision from the only things it reads; `last` is the last card laid.
     static TCardNo Decide(
         TDecision decision, TCardSet hand, TCardSet trumps, TCardSet table, TCardNo last);
@@ -21,6 +22,16 @@ public:
             return plain.lowest();
         return decision == TDecision::Lead || decision == TDecision::Defend ? legal.lowest() : 0;
     }
+    // The same from all the moves the rules allow, passing the attack on included.
+    static TMove FromLegal(TDecision decision, const TLegalMoves& legal, TCardSet trumps)
+    {
+        const TCardNo card = FromLegal(decision, legal.lay, trumps);
+        if (legal.transfer.empty()) [[likely]]
+            return TMove::Of(card);
+        return PassOrBeat(card, legal.transfer, trumps);
+    }
+    // With passing: pass the attack on, or beat with `beat` (0: take).
+    static TMove PassOrBeat(TCardNo beat, TCardSet transfers, TCardSet trumps);
 
     // The four choices, from the few things they read, so that the game can ask them without a
     // view on its own hot path and tests can name them.

@@ -16,6 +16,7 @@ TGame::TGame(const TGame& game, IRandomSource& random, ISeat& computer)
     , m_observer(nullptr)
     , m_computer(&computer)
     , m_play(game.m_play)
+    , m_nextRules(game.m_nextRules)
     , m_stage(game.m_stage)
     , m_actionButtonVisible(game.m_actionButtonVisible)
     , m_answerOwed(game.m_answerOwed)
@@ -137,14 +138,17 @@ bool TGame::isConsistent() const
     // leads into, still the stage before the deal).
     if (m_answerOwed)
         return m_play.ToMove() == TSide::Computer;
+    // With passing the table's cards no longer alternate between the sides.
+    const bool passing = m_play.Rules().Passing();
     switch (m_stage) {
     case TStage::Idle:
         return true;
     case TStage::PlayerAttacks: // every card on the table is beaten; both sides still hold cards
-        return s.TableCount % 2 == 0 && s.PlayerCount > 0 && s.ComputerCount > 0
-            && s.AttacksLeft > 0;
-    case TStage::PlayerDefends: // one unbeaten card, the last one laid
-        return s.TableCount % 2 == 1 && s.PlayerCount > 0 && m_actionButtonVisible;
+        return (passing ? m_play.Unbeaten().empty() : s.TableCount % 2 == 0) && s.PlayerCount > 0
+            && s.ComputerCount > 0 && s.AttacksLeft > 0;
+    case TStage::PlayerDefends: // one unbeaten card, the last one laid (passed on, several)
+        return (passing ? !m_play.Unbeaten().empty() : s.TableCount % 2 == 1) && s.PlayerCount > 0
+            && m_actionButtonVisible;
     case TStage::ComputerTakes:
         return s.TableCount >= 1 && s.PlayerCount > 0 && s.AttacksLeft > 0 && m_actionButtonVisible;
     default:

@@ -60,6 +60,14 @@ public:
     // The action button: start, end the attack, take, or stop adding, by the stage. Nothing happens
     // while the computer's answer is owed.
     void PressActionButton();
+    // With passing, the player passes the attack on with card n, also where the card could beat
+    // (PlayCard beats with such a card); false (and nothing changes) when it cannot pass.
+    bool PassCard(int n);
+
+    // The rules of the next deal on (the game in progress keeps its own), and of this one.
+    void SetRules(TRules rules) { m_nextRules = rules; }
+    TRules NextRules() const { return m_nextRules; }
+    TRules Rules() const { return m_play.Rules(); }
 
     // For a window whose computer thinks off its thread: while on, each command stops where the
     // computer is first to decide, after all that the player's own move shows (the card laid, the
@@ -73,10 +81,12 @@ public:
     void Answer();
 
     // The cards of the player's hand that PlayCard would take at this moment; empty in Idle.
-    // PlayCard asks exactly this, so the two never disagree.
+    // PlayCard asks exactly this, so the two never disagree. With passing they include the cards
+    // that pass the attack on; PassCards are those, which PassCard takes.
     TCardSet LegalCards() const;
+    TCardSet PassCards() const;
     // What the player may know and has to decide now: the view a seat in the player's chair gets.
-    // Its Legal() is LegalCards(), and passing is pressing the button.
+    // Its Legal() and Transfers() together are LegalCards(), and passing is pressing the button.
     TSeatView PlayerView() const;
     // What the computer's seat is shown where it is to move in the position: all a computer that
     // thinks on a copy of the position needs.
@@ -132,7 +142,7 @@ private:
     // The computer's moves, for as long as it is to move.
     void ComputerTurns();
     TMove AskComputer(const TLegalMoves& legal);
-    [[gnu::noinline]] TCardNo AskSeat();
+    [[gnu::noinline]] TMove AskSeat();
     [[noreturn, gnu::noinline, gnu::cold]] static void RefuseSeatMove();
     TSeatView ViewFor(TSide side) const;
     static TSeatView ViewOf(const TPlayState& play, TSide side);
@@ -152,6 +162,7 @@ private:
     TClassicRules m_classic;
     ISeat* m_computer = &m_classic;
     TPlayState m_play;
+    TRules m_nextRules;
     TStage m_stage = TStage::Idle;
     bool m_actionButtonVisible = true;
     bool m_answerOwed = false;

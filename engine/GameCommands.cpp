@@ -21,7 +21,7 @@ bool TGame::DealCards()
     // The shuffle's draws, all 36 in one call: picks[36 - k] is the one from 0..k-1.
     std::array<std::uint8_t, 36> picks;
     m_random.ShufflePicks(picks);
-    const bool playerFirst = m_play.Deal(picks, m_play.Rules());
+    const bool playerFirst = m_play.Deal(picks, m_nextRules);
     Report(&IGameObserver::Dealt, m_play.Cards().Deck[1]);
     return playerFirst;
 }
@@ -32,17 +32,38 @@ TCardSet TGame::LegalCards() const
 {
     if (m_answerOwed || m_stage == TStage::Idle || m_play.ToMove() != TSide::Player)
         return {};
-    return m_play.Legal();
+    const TLegalMoves moves = m_play.Moves();
+    return moves.lay | moves.transfer;
 }
 
+TCardSet TGame::PassCards() const
+{
+    return LegalCards() & m_play.Transfers();
+}
+
+// A card that can beat beats; one that can only pass the attack on passes it.
 bool TGame::PlayCard(int n)
 {
     const TCommandEnd check { *this };
     if (!LegalCards().contains(n))
         return false;
+    if (!m_play.Legal().contains(n))
+        return PassCard(n);
     if (m_play.Phase() == TPhase::Lead)
         m_firstAnswer = true;
     PlayMove(TMove::Lay(TCardNo(n)));
+    AfterPlayerMove();
+    return true;
+}
+
+bool TGame::PassCard(int n)
+{
+    const TCommandEnd check { *this };
+    if (!PassCards().contains(n))
+        return false;
+    // The player attacks now: the button comes back with the computer's first answer.
+    m_firstAnswer = true;
+    PlayMove(TMove::Transfer(TCardNo(n)));
     AfterPlayerMove();
     return true;
 }
@@ -135,16 +156,16 @@ bool TGame::EndBout(bool ComputerAttacked)
 TMove TGame::AskComputer(const TLegalMoves& legal)
 {
     if (m_computer == &m_classic)
-        return TMove::Of(TClassicRules::FromLegal(m_play.Decision(), legal.lay, m_play.Trumps()));
-    const TMove move = TMove::Of(AskSeat());
+        return TClassicRules::FromLegal(m_play.Decision(), legal, m_play.Trumps());
+    const TMove move = AskSeat();
     if (!legal.contains(move)) [[unlikely]]
         RefuseSeatMove();
     return move;
 }
 
-TCardNo TGame::AskSeat()
+TMove TGame::AskSeat()
 {
-    return m_computer->Decide(ComputerView(m_play));
+    return m_computer->DecideMove(ComputerView(m_play));
 }
 
 void TGame::RefuseSeatMove()

@@ -8,8 +8,9 @@
 enum class TCueMode { Async, Sync };
 
 // How a card joins the table: the first card of an attack, another card of a rank already on
-// the table, or the answer to the last card laid.
-enum class TLay : std::uint8_t { Lead, Add, Beat };
+// the table, the answer to the card waiting for one, or (with passing) a card of the table's rank
+// by the defender, which passes the attack to the other side.
+enum class TLay : std::uint8_t { Lead, Add, Beat, Transfer };
 
 // The sounds of the game, by what they mean. Whether sound is on has already been applied.
 enum class TCue : std::uint8_t {

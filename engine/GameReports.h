@@ -29,6 +29,10 @@ public:
             m_game.m_thrownIn.add(card);
             return;
         }
+        if (how == TLaid::Transfer) [[unlikely]] {
+            Transferred(side, card);
+            return;
+        }
         // The player's count of attacks left moves with each card of his attack.
         std::uint8_t& left = m_game.m_play.m_cards.AttacksLeft;
         if (side == TSide::Player && how != TLaid::Beat && left > 0)
@@ -71,6 +75,21 @@ public:
     void Ended(TPlayResult result) { m_game.GameOver(result); }
 
 private:
+    // The attack passed on: the side that passed attacks, with the button as at the start of an
+    // attack (the player's comes back with the computer's first answer), and the player's count
+    // of cards he may still add is what the computer can answer beyond the table.
+    void Transferred(TSide side, TCardNo card)
+    {
+        Tell(&IGameObserver::CardLaid, side, card, TLay::Transfer);
+        Click();
+        if (side == TSide::Player) {
+            m_game.ShowStage(TStage::PlayerAttacks);
+            m_game.m_play.m_cards.AttacksLeft = std::uint8_t(m_game.m_play.Allowance());
+        } else {
+            m_game.m_firstAnswer = false;
+            m_game.ShowStage(TStage::PlayerDefends);
+        }
+    }
     template <class TReport, class... TArgs> void Tell(TReport report, TArgs... args)
     {
         if constexpr (Watched)

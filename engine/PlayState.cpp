@@ -138,8 +138,8 @@ TPlayState TPlayState::FromView(
     s.m_attacker = view.Attacker();
     s.m_phase = view.Phase();
     s.m_allowance = std::uint8_t(view.BoutAllowance());
-    if (s.m_phase == TPhase::Defend && c.TableCount > 0)
-        s.m_unbeaten.add(s.LastCard());
+    s.m_unbeaten = view.Unbeaten();
+    s.m_rules = view.Rules();
     return s;
 }
 
@@ -158,9 +158,9 @@ void TPlayState::Play(TMove move)
     Play(move, none);
 }
 
-void TPlayState::Step(TCardNo card)
+void TPlayState::Step(TCardNo code)
 {
-    Play(TMove::Of(card));
-    while (CanPass() && Legal().empty())
+    Play(TMove::Of(code));
+    while (CanPass() && Legal().empty() && Transfers().empty())
         Play(TMove::Pass());
 }

@@ -12,7 +12,7 @@
 #include <cstdint>
 
 // How a card joined the table, as the position tells its sink.
-enum class TLaid : std::uint8_t { Lead, Add, Beat, ThrowIn };
+enum class TLaid : std::uint8_t { Lead, Add, Beat, ThrowIn, Transfer };
 
 // A sink that hears nothing: a search's play-out, or a game nobody watches, pays for no event.
 // A sink is a template parameter of TPlayState::Play; these are the events it is told, each after
@@ -76,6 +76,9 @@ public:
     // Every move of the side to move; nothing once the game is over.
     TLegalMoves Moves() const;
     TCardSet Legal() const { return Moves().lay; }
+    // The cards that pass the attack on now (only ever with passing, and only to a defender who
+    // has beaten nothing yet in the bout).
+    TCardSet Transfers() const;
     bool CanPass() const { return m_phase != TPhase::Lead && m_phase != TPhase::Over; }
 
     // Plays a legal move of the side to move and carries the game to the next decision: the
@@ -83,9 +86,9 @@ public:
     // Its definition is in PlayStateMoves.h, for the files that bring a sink of their own.
     template <class Sink> void Play(TMove move, Sink& sink);
     void Play(TMove move);
-    // The searching computers' step: a card or 0 for a pass, then every decision whose only
-    // move is a pass is taken at once.
-    void Step(TCardNo card);
+    // The searching computers' step: a move by its code (TMove::Code), then every decision whose
+    // only move is a pass is taken at once.
+    void Step(TCardNo code);
 
     const TGameState& Cards() const { return m_cards; }
     TCardSet Hand(TSide side) const
@@ -103,6 +106,18 @@ public:
     }
     TCardSet Unbeaten() const { return m_unbeaten; }
     TCardNo LastCard() const { return m_cards.TableCards[m_cards.TableCount]; }
+    // The card the defender answers next: the last one laid of those still unbeaten (with the
+    // classic rules, always the last card laid).
+    TCardNo Target() const
+    {
+        const TCardNo last = LastCard();
+        if (m_unbeaten.contains(last))
+            return last;
+        for (int i = m_cards.TableCount - 1; i >= 1; --i)
+            if (m_unbeaten.contains(m_cards.TableCards[std::size_t(i)]))
+                return m_cards.TableCards[std::size_t(i)];
+        return 0;
+    }
     TCardSet Trumps() const { return m_cards.TrumpCards; }
     int DeckCount() const { return m_cards.DeckCount; }
     TCardNo DeckCard(int i) const { return m_cards.Deck[std::size_t(i)]; }
@@ -145,19 +160,31 @@ private:
     TPlayResult m_result = TPlayResult::Drawn;
 };
 
+// With passing, a defender who has beaten nothing yet in the bout (every card on the table lies
+// unbeaten, all of one rank) may lay another card of that rank, as long as the other side, which
+// then defends, holds at least as many cards as will then lie unbeaten.
+inline TCardSet TPlayState::Transfers() const
+{
+    if (!m_rules.Passing() || m_phase != TPhase::Defend || m_unbeaten != m_tableSet
+        || Count(m_attacker) <= m_unbeaten.count())
+        return {};
+    return Hand(Other(m_attacker)) & SameRank(LastCard());
+}
+
 // Attacking, any card goes on an empty table; after that its rank must already lie there
 // (attacking cards, beating cards and cards added all count). Defending, the card must beat the
-// last card laid.
+// card it answers: the last one laid of those unbeaten.
 inline TLegalMoves TPlayState::Moves() const
 {
     switch (m_phase) {
     case TPhase::Lead:
-        return { Hand(m_attacker), false };
+        return { Hand(m_attacker), false, {} };
     case TPhase::Add:
     case TPhase::ThrowIn:
-        return { Hand(m_attacker) & SameRanks(m_tableSet), true };
+        return { Hand(m_attacker) & SameRanks(m_tableSet), true, {} };
     case TPhase::Defend:
-        return { Hand(Other(m_attacker)) & CardsThatBeat(LastCard(), m_cards.TrumpCards), true };
+        return { Hand(Other(m_attacker)) & CardsThatBeat(Target(), m_cards.TrumpCards), true,
+            Transfers() };
     case TPhase::Over:
         break;
     }

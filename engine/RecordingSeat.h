@@ -19,6 +19,14 @@ public:
         return card;
     }
 
+    TMove DecideMove(const TSeatView& view) override
+    {
+        const TMove move = m_seat.DecideMove(view);
+        m_decisions.push_back(move.Code());
+        return move;
+    }
+
+    // Each decision's card, or its move's code where DecideMove was asked (TMove::Code).
     const std::vector<TCardNo>& Decisions() const { return m_decisions; }
 
 private:

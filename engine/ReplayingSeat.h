@@ -5,7 +5,8 @@
 #include <stdexcept>
 #include <vector>
 
-// Gives back decisions made before, in order, whatever it is shown. Asked once more than it has
+// Gives back decisions made before (moves by their codes, TMove::Code), in order, whatever it is
+// shown. Asked once more than it has
 // answers, it throws: the game has left the path the decisions were made on.
 class TReplayingSeat final : public ISeat
 {
@@ -20,6 +21,8 @@ public:
             throw std::logic_error("the game asked for a decision that was never made");
         return m_decisions[m_next++];
     }
+
+    TMove DecideMove(const TSeatView& view) override { return TMove::Of(Decide(view)); }
 
     // Whether every decision was asked for.
     bool Done() const { return m_next == m_decisions.size(); }

@@ -4,12 +4,17 @@
 
 // Which rules a game is played by: a small value the position carries, so that a rule added
 // later is written once, in the position's moves (PlayState.h), and every seat, the window and
-// the driver get it from there. Today there is one set: the classic rules.
-enum class TRuleSet : std::uint8_t { Classic };
+// the driver get it from there.
+//
+// The classic rules, and passing: a defender who has beaten nothing yet in the bout may lay a
+// card of the rank on the table instead of beating, and the attack passes to the other side,
+// which must then answer every card on the table (PlayState.h tells the limits).
+enum class TRuleSet : std::uint8_t { Classic, Passing };
 
 struct TRules
 {
     TRuleSet set = TRuleSet::Classic;
 
+    bool Passing() const { return set == TRuleSet::Passing; }
     bool operator==(const TRules&) const = default;
 };

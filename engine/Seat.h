@@ -11,4 +11,8 @@ public:
     // The card to lay, one of view.Legal(), or 0 to pass when view.CanPass(). Asked only when
     // there is something to decide. The game refuses any other answer as a fault of the seat.
     virtual TCardNo Decide(const TSeatView& view) = 0;
+    // The move to make, one of view.Moves(): what Decide says, unless the seat knows how to pass
+    // the attack on (with passing), which only a seat that overrides this does. The game asks
+    // this.
+    virtual TMove DecideMove(const TSeatView& view) { return TMove::Of(Decide(view)); }
 };

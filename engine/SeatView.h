@@ -1,7 +1,9 @@
 #pragma once
 
 #include "Cards.h"
+#include "Move.h"
 #include "Phase.h"
+#include "Rules.h"
 #include "Side.h"
 
 #include <array>
@@ -30,6 +32,12 @@ public:
     // The cards the game would take now; passing is allowed when CanPass.
     TCardSet Legal() const { return m_legal; }
     bool CanPass() const { return m_canPass; }
+    // The cards that would pass the attack on (only with passing); laying one of these is a move
+    // of its own, TMove::Transfer.
+    TCardSet Transfers() const { return m_transfer; }
+    // Every move, as the position lists them.
+    TLegalMoves Moves() const { return { m_legal, m_canPass, m_transfer }; }
+    TRules Rules() const { return m_rules; }
     // How many more cards this side may lay in the bout: the attacker's limit, or what is left of
     // the computer's throw-ins.
     int Allowance() const { return m_allowance; }
@@ -44,6 +52,16 @@ public:
     // The i-th card laid in this bout, from 0.
     TCardNo TableCard(int i) const { return m_table[std::size_t(i)]; }
     TCardSet Table() const { return m_tableSet; }
+    // The cards on the table still waiting for an answer, and the one the defender answers next:
+    // the last laid of them.
+    TCardSet Unbeaten() const { return m_unbeaten; }
+    TCardNo Target() const
+    {
+        for (int i = m_tableCount - 1; i >= 0; --i)
+            if (m_unbeaten.contains(m_table[std::size_t(i)]))
+                return m_table[std::size_t(i)];
+        return 0;
+    }
     // The cards on the table laid by one side.
     TCardSet TableBy(TSide side) const
     {
@@ -78,6 +96,8 @@ private:
     TCardSet m_discards;
     TCardSet m_trumps;
     TCardSet m_otherKnown;
+    TCardSet m_unbeaten;
+    TCardSet m_transfer;
     TSide m_side = TSide::Player;
     TDecision m_decision = TDecision::None;
     bool m_canPass = false;
@@ -86,6 +106,7 @@ private:
     TSide m_attacker = TSide::Player;
     std::uint8_t m_boutAllowance = 0;
     std::uint8_t m_tableCount = 0;
+    TRules m_rules;
     TCardNo m_trumpCard = 0;
     std::uint8_t m_deckCount = 0;
     std::uint8_t m_otherCount = 0;

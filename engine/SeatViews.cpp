@@ -29,6 +29,8 @@ TSeatView TGame::ViewOf(const TPlayState& play, TSide side)
     view.m_phase = play.Phase();
     view.m_attacker = play.Attacker();
     view.m_boutAllowance = std::uint8_t(play.Allowance());
+    view.m_unbeaten = play.Unbeaten();
+    view.m_rules = play.Rules();
     return view;
 }
 
@@ -41,6 +43,7 @@ TSeatView TGame::ComputerView(const TPlayState& play)
     view.m_decision = play.Decision();
     view.m_legal = legal.lay;
     view.m_canPass = legal.pass;
+    view.m_transfer = legal.transfer;
     view.m_allowance = std::uint8_t(play.Phase() == TPhase::Defend ? 1 : play.Allowance());
     return view;
 }
@@ -48,7 +51,10 @@ TSeatView TGame::ComputerView(const TPlayState& play)
 TSeatView TGame::PlayerView() const
 {
     TSeatView view = ViewFor(TSide::Player);
-    view.m_legal = LegalCards();
+    // A card that both beats and passes the attack on is in both sets.
+    const TCardSet legal = LegalCards();
+    view.m_legal = legal & m_play.Legal();
+    view.m_transfer = legal & m_play.Transfers();
     view.m_canPass = m_actionButtonVisible;
     view.m_allowance = m_play.Cards().AttacksLeft;
     switch (m_stage) {

@@ -29,6 +29,7 @@ std::uint64_t Hash(const TEndgameSolver::TKey& key)
     std::uint64_t h = key.player * 0x9E3779B97F4A7C15ULL;
     h ^= (key.computer + (h >> 29)) * 0xBF58476D1CE4E5B9ULL;
     h ^= (key.table + (h >> 31)) * 0x94D049BB133111EBULL;
+    h ^= key.unbeaten * 0xD6E8FEB86659FD93ULL; // nothing with the classic rules
     return h ^ (h >> 32);
 }
 
@@ -36,22 +37,25 @@ std::uint64_t Hash(const TEndgameSolver::TKey& key)
 
 // The phase is numbered with its attacker, in the order the game asks (the player's attack:
 // lead, add, the computer's answer, his throw-ins; then the computer's); the allowance counts
-// while the player attacks and while the computer throws in.
+// while the player attacks and while the computer throws in. With passing
+// the allowance always counts, and the unbeaten cards are kept whole.
 TEndgameSolver::TKey TEndgameSolver::Key(const TPlayState& state)
 {
+    const bool passing = state.Rules().Passing();
     static constexpr std::uint8_t kPlayerAttacks[] = { 0, 1, 2, 3, 8 };
     static constexpr std::uint8_t kComputerAttacks[] = { 4, 6, 5, 7, 8 };
     const bool player = state.Attacker() == TSide::Player;
     const int phase = int(state.Phase());
     const std::uint64_t number = player ? kPlayerAttacks[phase] : kComputerAttacks[phase];
     const bool counted
-        = state.Phase() != TPhase::Over && (player || state.Phase() == TPhase::ThrowIn);
+        = state.Phase() != TPhase::Over && (passing || player || state.Phase() == TPhase::ThrowIn);
     const int limit = counted ? state.Allowance() : 0;
-    const std::uint64_t last = state.Phase() == TPhase::Defend ? state.LastCard() : 0;
+    const std::uint64_t last = state.Phase() == TPhase::Defend ? state.Target() : 0;
     return { state.Hand(TSide::Player).mask() | last << 36 | std::uint64_t(state.DeckCount()) << 42
             | number << 48 | std::uint64_t(limit & 63) << 52
             | std::uint64_t(SuitOf(state.Trumps().lowest())) << 58,
-        state.Hand(TSide::Computer).mask(), state.Table().mask() };
+        state.Hand(TSide::Computer).mask(), state.Table().mask(),
+        passing ? state.Unbeaten().mask() | std::uint64_t(1) << 63 : 0 };
 }
 
 TEndgameSolver::TEndgameSolver(int tableBits)
@@ -59,16 +63,18 @@ TEndgameSolver::TEndgameSolver(int tableBits)
     , m_mask((std::uint64_t(1) << tableBits) - 1)
 { }
 
-int TEndgameSolver::OrderMoves(TCardSet legal, bool canPass, TCardSet trumps, TCardNo* moves)
+int TEndgameSolver::OrderMoves(const TLegalMoves& legal, TCardSet trumps, TCardNo* moves)
 {
     // A plain card costs its rank, a trump nine more (TPlayoutPolicy::Cost): the plain cards in
     // ascending number, then the trumps, is the order of cost.
     int n = 0;
-    for (TCardNo card : legal & ~trumps)
+    for (TCardNo card : legal.lay & ~trumps)
         moves[n++] = card;
-    for (TCardNo card : legal& trumps)
+    for (TCardNo card : legal.lay& trumps)
         moves[n++] = card;
-    if (canPass)
+    for (TCardNo card : legal.transfer)
+        moves[n++] = TMove::Transfer(card).Code();
+    if (legal.pass)
         moves[n++] = 0;
     return n;
 }

@@ -20,6 +20,9 @@ public:
         std::uint64_t player;
         std::uint64_t computer;
         std::uint64_t table;
+        // With passing, the cards still unbeaten, which the last card no longer tells; 0 with the
+        // classic rules.
+        std::uint64_t unbeaten;
         bool operator==(const TKey&) const = default;
     };
     static TKey Key(const TPlayState& state);
@@ -29,8 +32,8 @@ public:
 
     // The value, or nothing when the budget of positions ran out first.
     std::optional<int> Solve(const TPlayState& state, long budget);
-    // The moves (0 for a pass) of the side to move that keep the position's value for it, in the
-    // order tried, with the value; nothing when the budget ran out.
+    // The moves (by their codes, TMove::Code) of the side to move that keep the position's value
+    // for it, in the order tried, with the value; nothing when the budget ran out.
     struct TBest
     {
         int value;
@@ -43,12 +46,13 @@ public:
     // with another order.
     void NewDeckOrder() { ++m_generation; }
 
-    // The order moves are tried in: cheapest cards first, a pass last.
+    // The order moves are tried in, by their codes: cheapest cards first, then the cards that
+    // pass the attack on, a pass last.
     static int OrderMoves(const TPlayState& state, TCardNo* moves)
     {
-        return OrderMoves(state.Legal(), state.CanPass(), state.Trumps(), moves);
+        return OrderMoves(state.Moves(), state.Trumps(), moves);
     }
-    static int OrderMoves(TCardSet legal, bool canPass, TCardSet trumps, TCardNo* moves);
+    static int OrderMoves(const TLegalMoves& legal, TCardSet trumps, TCardNo* moves);
 
 private:
     struct TEntry

@@ -6,7 +6,8 @@
 // cheapest: a pair lets it go on with the attack. While the deck lasts it adds to an attack any
 // card that is not a trump, and throws in to a side that takes only cards below a queen that are
 // not trumps; once the deck is empty it sheds every card it can. It always beats, with its
-// cheapest card that beats.
+// cheapest card that beats; with passing it passes the attack on with a plain card instead of
+// beating with a trump or taking.
 //
 // Each of these was chosen by the strength of the search that uses it, on paired deals against
 // the classic rules: adding every plain card and leading pairs won clearly more games than adding
@@ -44,6 +45,16 @@ TCardNo Lead(TCardSet hand, TCardSet trumps)
     return cheapest;
 }
 
+// With passing, a side passes the attack on with a plain card of the rank rather than beat with a
+// trump or take: the other side then has the whole table to answer.
+TCardNo PassOrBeat(TCardNo beat, TCardSet transfers, TCardSet trumps)
+{
+    if (beat != 0 && !trumps.contains(beat))
+        return beat;
+    const TCardSet plain = transfers & ~trumps;
+    return plain.empty() ? beat : TMove::Transfer(plain.lowest()).Code();
+}
+
 } // namespace
 
 TCardNo TPlayoutPolicy::Cheapest(TCardSet cards, TCardSet trumps)
@@ -66,8 +77,12 @@ TCardNo TPlayoutPolicy::Choose(const TPlayState& s)
         return Shed(legal, s, false);
     case TDecision::ThrowIn:
         return Shed(legal, s, true);
-    case TDecision::Defend:
-        return Cheapest(legal, trumps);
+    case TDecision::Defend: {
+        const TCardNo beat = Cheapest(legal, trumps);
+        if (!s.Rules().Passing()) [[likely]]
+            return beat;
+        return PassOrBeat(beat, s.Transfers(), trumps);
+    }
     case TDecision::None:
         break;
     }

@@ -7,6 +7,7 @@
 class TPlayoutPolicy
 {
 public:
+    // The move, by its code (TMove::Code).
     static TCardNo Choose(const TPlayState& state);
     // Plays the game out from the state; the result from the player's side.
     static TPlayResult PlayOut(TPlayState state);

@@ -102,8 +102,18 @@ int TSearchSeat::Score(int playerValue, TSide side) const
 
 TCardNo TSearchSeat::Decide(const TSeatView& view)
 {
+    return Choose(view, { view.Legal(), view.CanPass(), {} });
+}
+
+TMove TSearchSeat::DecideMove(const TSeatView& view)
+{
+    return TMove::Of(Choose(view, view.Moves()));
+}
+
+TCardNo TSearchSeat::Choose(const TSeatView& view, const TLegalMoves& legal)
+{
     TCardNo moves[40];
-    const int n = TEndgameSolver::OrderMoves(view.Legal(), view.CanPass(), view.Trumps(), moves);
+    const int n = TEndgameSolver::OrderMoves(legal, view.Trumps(), moves);
     if (n <= 1)
         return n == 1 ? moves[0] : 0;
     if (view.DeckCount() == 0)
@@ -118,11 +128,15 @@ TCardNo TSearchSeat::DecideEndgame(const TSeatView& view, const TCardNo* moves, 
         = m_solver.BestMoves(exact, m_budget.endgameNodes);
     TCardNo candidates[40] {};
     int m = 0;
-    if (best) {
-        if (Score(best->value, view.Side()) == 2 || best->moves.size() == 1)
-            return best->moves.front();
+    // The solver knows every move of the position; a seat asked to choose among fewer (without
+    // passing the attack on) keeps to those.
+    if (best)
         for (TCardNo move : best->moves)
-            candidates[m++] = move;
+            if (std::find(moves, moves + n, move) != moves + n)
+                candidates[m++] = move;
+    if (m > 0) {
+        if (Score(best->value, view.Side()) == 2 || m == 1)
+            return candidates[0];
     } else {
         std::copy(moves, moves + n, candidates);
         m = n;

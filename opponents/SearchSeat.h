@@ -40,13 +40,17 @@ class TSearchSeat final : public ISeat
 public:
     TSearchSeat(const TSearchBudget& budget, TMt64Random& random);
 
+    // Decide chooses among laying and passing only; DecideMove also passes the attack on.
     TCardNo Decide(const TSeatView& view) override;
+    TMove DecideMove(const TSeatView& view) override;
 
     // One sample of the hidden cards: the other hand (its known cards and enough unseen ones)
     // and the deck below the face-up trump, drawn from what the view leaves unseen.
     static TPlayState Sample(const TSeatView& view, TMt64Random& random);
 
 private:
+    // The chosen move's code (TMove::Code) among `legal`.
+    TCardNo Choose(const TSeatView& view, const TLegalMoves& legal);
     TCardNo DecideEndgame(const TSeatView& view, const TCardNo* moves, int n);
     TCardNo DecideBySamples(const TSeatView& view, const TCardNo* moves, int n);
     // The score of a finished or solved sample for the deciding side: 2 a win, 1 a draw, 0 a loss.

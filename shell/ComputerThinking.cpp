@@ -45,9 +45,8 @@ void TComputerThinking::Rehearse(const TGame& game, ISeat& seat)
 void TComputerThinking::Think(ISeat& seat)
 {
     while (!m_position.IsOver() && m_position.ToMove() == TSide::Computer) {
-        const TCardNo card = seat.Decide(TGame::ComputerView(m_position));
-        m_moves.push_back(card);
-        const TMove move = TMove::Of(card);
+        const TMove move = seat.DecideMove(TGame::ComputerView(m_position));
+        m_moves.push_back(move.Code());
         if (!m_position.Moves().contains(move))
             return;
         m_position.Play(move);
