@@ -156,7 +156,15 @@ int PlayGame(std::uint64_t seed, TRules rules, ISeat& player, ISeat& computer,
     game.SetComputer(computer);
     game.SetRules(rules);
     game.NewGame();
-    while (game.Stage() != TStage::Idle) {
+    // With passing two seats may pass cards back and forth for ever: a game that runs far longer
+    // than any real one is stopped and counted as a draw.
+    constexpr int kMoveLimit = 5000;
+    for (int moves = 0; game.Stage() != TStage::Idle; ++moves) {
+        if (moves == kMoveLimit) {
+            std::fprintf(stderr, "seed %llu: stopped after %d moves, counted as a draw\n",
+                (unsigned long long)seed, moves);
+            return 0;
+        }
         const TMove move = player.DecideMove(game.PlayerView());
         if (move.kind == TMoveKind::Pass) {
             game.PressActionButton();

@@ -46,7 +46,7 @@ void TGame::SetPosition(const TGameState& state, TStage stage)
     for (int i = 1; i <= std::min<int>(state.TableCount, 36); ++i)
         if ((i % 2 == 1) == computerAttacked)
             byComputer.add(state.TableCards[std::size_t(i)]);
-    m_play.Arrange(state, byComputer, TSide::Player, TPhase::Over, 0);
+    m_play.Arrange(state, byComputer, TSide::Player, TPhase::Over, 0, m_nextRules);
     ArrangePhase(stage);
 }
 
@@ -77,21 +77,22 @@ void TGame::ArrangePhase(TStage stage)
     const bool unbeaten = s.TableCount % 2 == 1;
     switch (stage) {
     case TStage::Idle:
-        m_play.Arrange(s, TableByComputer(), TSide::Player, TPhase::Over, 0);
+        m_play.Arrange(s, TableByComputer(), TSide::Player, TPhase::Over, 0, m_play.Rules());
         return;
     case TStage::PlayerAttacks:
         m_play.Arrange(s, TableByComputer(), TSide::Player,
-            s.TableCount == 0 ? TPhase::Lead : TPhase::Add, s.AttacksLeft);
+            s.TableCount == 0 ? TPhase::Lead : TPhase::Add, s.AttacksLeft, m_play.Rules());
         return;
     case TStage::PlayerDefends:
         m_play.Arrange(s, TableByComputer(), TSide::Computer,
             s.TableCount == 0 ? TPhase::Lead
                 : unbeaten    ? TPhase::Defend
                               : TPhase::Add,
-            s.PlayerCount - (unbeaten ? 1 : 0));
+            s.PlayerCount - (unbeaten ? 1 : 0), m_play.Rules());
         return;
     case TStage::ComputerTakes:
-        m_play.Arrange(s, TableByComputer(), TSide::Player, TPhase::ThrowIn, s.AttacksLeft);
+        m_play.Arrange(
+            s, TableByComputer(), TSide::Player, TPhase::ThrowIn, s.AttacksLeft, m_play.Rules());
         return;
     }
 }

@@ -105,9 +105,9 @@ public:
     // the deck, and a stage that agrees with the hands.
     bool isConsistent() const;
 
-    // Sets up a position directly, for tests and tools. The stage is taken as given; the cards
-    // on the table count as laid by the two sides in turn, the attacker first, and no card of
-    // either hand is known to the other side.
+    // Sets up a position directly, for tests and tools, played by the next deal's rules. The
+    // stage is taken as given; the cards on the table count as laid by the two sides in turn, the
+    // attacker first, and no card of either hand is known to the other side.
     void SetPosition(const TGameState& state, TStage stage);
 
     // --- Steps of a command, public so that each can be exercised on its own.

@@ -97,9 +97,10 @@ bool TPlayState::Deal(const std::array<std::uint8_t, 36>& picks, TRules rules)
     return playerFirst;
 }
 
-void TPlayState::Arrange(
-    const TGameState& cards, TCardSet byComputer, TSide attacker, TPhase phase, int allowance)
+void TPlayState::Arrange(const TGameState& cards, TCardSet byComputer, TSide attacker, TPhase phase,
+    int allowance, TRules rules)
 {
+    m_rules = rules;
     m_cards = cards;
     m_tableSet = {};
     for (int i = 1; i <= std::min<int>(cards.TableCount, 36); ++i)

@@ -47,10 +47,11 @@ public:
     // the player attacks first.
     bool Deal(const std::array<std::uint8_t, 36>& picks, TRules rules = {});
     // A position laid out directly (tests, tools, and the game's set-up): the cards as the record
-    // holds them, the attacker, the phase and the attacker's allowance; `byComputer` are the
-    // table's cards the computer laid.
-    void Arrange(
-        const TGameState& cards, TCardSet byComputer, TSide attacker, TPhase phase, int allowance);
+    // holds them, the attacker, the phase, the attacker's allowance and the rules; `byComputer`
+    // are the table's cards the computer laid. Only the last card laid lies unbeaten (while it
+    // waits for an answer or is being taken), as a table that alternates attack and answer has it.
+    void Arrange(const TGameState& cards, TCardSet byComputer, TSide attacker, TPhase phase,
+        int allowance, TRules rules = {});
     // A position from a side's view with the hidden cards filled in: otherHand for the other
     // side, deck[1..view.DeckCount()] for the deck (deck[1] is the face-up trump).
     static TPlayState FromView(

@@ -12,6 +12,9 @@
 // with cards in the deck are valid only for the deck order they were searched with (a generation
 // number marks them), while entries with an empty deck stay valid for good.
 //
+// With passing a position can come back; the search scores a position met again on its own line
+// as a draw.
+//
 // The budget counts positions searched. When it runs out the search stops and says so, and the
 // caller falls back on play-outs with the rule of thumb: with an empty deck the seat plays each
 // move out once and takes the best, and in a sampled deal that move's value is its play-out. A
@@ -103,6 +106,24 @@ bool TEndgameSolver::AtLeast(const TPlayState& state, int target)
         return false;
     }
     const TKey key = Key(state);
+    // With passing, cards taken can pass back and forth until a position comes back: coming back
+    // is a draw (neither side made progress), which also keeps the search finite. The classic
+    // rules never repeat a position: every bout discards cards or shrinks the attacker's hand.
+    const bool passing = state.Rules().Passing();
+    if (passing) {
+        if (std::find(m_path.begin(), m_path.end(), key) != m_path.end())
+            return 0 >= target;
+        m_path.push_back(key);
+    }
+    struct TLeave
+    {
+        std::vector<TKey>* path;
+        ~TLeave()
+        {
+            if (path)
+                path->pop_back();
+        }
+    } leave { passing ? &m_path : nullptr };
     bool found;
     {
         const TEntry& e = Probe(key, found);
@@ -151,6 +172,7 @@ std::optional<int> TEndgameSolver::Solve(const TPlayState& state, long budget)
     m_nodes = 0;
     m_budget = budget;
     m_out = false;
+    m_path.clear();
     const bool draw = AtLeast(state, 0);
     if (m_out)
         return std::nullopt;

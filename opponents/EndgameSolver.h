@@ -69,6 +69,8 @@ private:
     TEntry& Probe(const TKey& key, bool& found);
 
     std::vector<TEntry> m_table;
+    // The positions on the line searched now (with passing only).
+    std::vector<TKey> m_path;
     std::uint64_t m_mask;
     std::uint32_t m_generation = 1;
     long m_nodes = 0;

@@ -91,7 +91,13 @@ TCardNo TPlayoutPolicy::Choose(const TPlayState& s)
 
 TPlayResult TPlayoutPolicy::PlayOut(TPlayState state)
 {
-    while (!state.IsOver())
+    // With passing, two sides that keep passing cards back and forth may never finish: a game far
+    // longer than any real one counts as a draw. A classic game never comes near the limit.
+    constexpr int kMoveLimit = 1000;
+    for (int moves = 0; !state.IsOver(); ++moves) {
+        if (moves == kMoveLimit)
+            return TPlayResult::Drawn;
         state.Step(Choose(state));
+    }
     return state.Result();
 }

@@ -21,13 +21,15 @@ public:
     explicit TFirstAnswer(ISeat& seat)
         : m_seat(seat)
     { }
-    TCardNo Decide(const TSeatView& view) override
+    TCardNo Decide(const TSeatView& view) override { return DecideMove(view).Code(); }
+    TMove DecideMove(const TSeatView& view) override
     {
-        const TCardNo card = m_seat.Decide(view);
+        const TMove move = m_seat.DecideMove(view);
         if (!First)
-            First = card;
-        return card;
+            First = move.Code();
+        return move;
     }
+    // The first move's code.
     std::optional<TCardNo> First;
 
 private:
@@ -36,11 +38,13 @@ private:
 
 // A position from the middle of a seeded game: the classic computer against random moves for a
 // random number of commands; nothing when the game ended first.
-std::optional<std::pair<TGameState, TStage>> MidGame(std::uint64_t seed, std::mt19937_64& rng)
+std::optional<std::pair<TGameState, TStage>> MidGame(
+    std::uint64_t seed, std::mt19937_64& rng, TRules rules)
 {
     TMt64Random deal(seed);
     TNullObserver none;
     TGame game(deal, none);
+    game.SetRules(rules);
     game.NewGame();
     const int commands = int(rng() % 40);
     for (int i = 0; i < commands && game.Stage() != TStage::Idle; ++i) {
@@ -52,6 +56,16 @@ std::optional<std::pair<TGameState, TStage>> MidGame(std::uint64_t seed, std::mt
             game.PressActionButton();
     }
     if (game.Stage() == TStage::Idle)
+        return std::nullopt;
+    // A position set up from the record takes the table as attack and answer in turn; a bout
+    // passed on is not that shape, and is left out.
+    TGame again(deal, none);
+    again.SetRules(rules);
+    again.SetPosition(game.State(), game.Stage());
+    const TPlayState& a = again.Position();
+    const TPlayState& b = game.Position();
+    if (a.Attacker() != b.Attacker() || a.Phase() != b.Phase() || a.Unbeaten() != b.Unbeaten()
+        || a.TableBy(TSide::Computer) != b.TableBy(TSide::Computer))
         return std::nullopt;
     return std::make_pair(game.State(), game.Stage());
 }
@@ -82,8 +96,8 @@ enum class TAsk { PlayerChair, ComputerLeads, ComputerDefends, ComputerThrowsIn 
 
 // The strong seat's first decision in the position, asked the given way, with a fresh seat on
 // the random stream of the seed.
-std::optional<TCardNo> FirstDecision(
-    const TGameState& s, TStage stage, TAsk ask, TCardNo playerCard, std::uint64_t seed)
+std::optional<TCardNo> FirstDecision(const TGameState& s, TStage stage, TAsk ask,
+    TCardNo playerCard, std::uint64_t seed, TRules rules)
 {
     TMt64Random deal(1);
     TMt64Random stream(StreamSeed(seed, TStream::Opponent));
@@ -92,10 +106,11 @@ std::optional<TCardNo> FirstDecision(
     TNullObserver none;
     TGame game(deal, none);
     game.SetComputer(answer);
+    game.SetRules(rules);
     switch (ask) {
     case TAsk::PlayerChair:
         game.SetPosition(s, stage);
-        return seat.Decide(game.PlayerView());
+        return seat.DecideMove(game.PlayerView()).Code();
     case TAsk::ComputerLeads: // the player's attack is over before it began: the computer leads
         game.SetPosition(s, TStage::PlayerDefends);
         game.ComputerAttack();
@@ -114,13 +129,25 @@ std::optional<TCardNo> FirstDecision(
 
 // Over many positions from seeded games, the hidden cards (the other hand's cards and the deck
 // below the face-up trump) are shuffled among their places: the seat, with the same random
-// stream, must decide the same. It decides from its side's view alone.
-TEST(SearchSeat, HiddenCardsNeverChangeTheDecision)
+// stream, must decide the same. It decides from its side's view alone; with passing too.
+class SearchSeatRules : public testing::TestWithParam<TRuleSet>
+{
+protected:
+    TRules Rules() const { return { GetParam() }; }
+};
+
+INSTANTIATE_TEST_SUITE_P(BothRuleSets, SearchSeatRules,
+    testing::Values(TRuleSet::Classic, TRuleSet::Passing),
+    [](const testing::TestParamInfo<TRuleSet>& info) {
+        return info.param == TRuleSet::Classic ? "Classic" : "Passing";
+    });
+
+TEST_P(SearchSeatRules, HiddenCardsNeverChangeTheDecision)
 {
     std::mt19937_64 rng(2024);
     int compared = 0, moved = 0;
     for (std::uint64_t seed = 1; compared < 160; ++seed) {
-        const auto position = MidGame(seed, rng);
+        const auto position = MidGame(seed, rng, Rules());
         if (!position)
             continue;
         const auto& [s, stage] = *position;
@@ -150,8 +177,8 @@ TEST(SearchSeat, HiddenCardsNeverChangeTheDecision)
         const TSide hidden = ask == TAsk::PlayerChair ? TSide::Computer : TSide::Player;
         const TGameState other = Permuted(s, hidden, playerCard, rng);
         SCOPED_TRACE(testing::Message() << "seed " << seed << " ask " << int(ask));
-        const auto first = FirstDecision(s, stage, ask, playerCard, seed);
-        const auto second = FirstDecision(other, stage, ask, playerCard, seed);
+        const auto first = FirstDecision(s, stage, ask, playerCard, seed, Rules());
+        const auto second = FirstDecision(other, stage, ask, playerCard, seed, Rules());
         // A computer with no card left is not asked for throw-ins: nothing to compare.
         ASSERT_EQ(first.has_value(), second.has_value());
         if (!first)
@@ -163,21 +190,24 @@ TEST(SearchSeat, HiddenCardsNeverChangeTheDecision)
     EXPECT_GT(moved, 120) << "too few positions had hidden cards to shuffle";
 }
 
-// A random legal move, the button included while it is shown.
+// A random legal move, the button and the passes included while there are any.
 void RandomPlayerMove(TGame& game, std::mt19937_64& rng)
 {
     const TCardSet legal = game.LegalCards();
-    const int moves = legal.count() + (game.ActionButtonVisible() ? 1 : 0);
+    const TCardSet passes = game.PassCards();
+    const int moves = legal.count() + passes.count() + (game.ActionButtonVisible() ? 1 : 0);
     const int pick = int(rng() % std::uint64_t(moves));
     if (pick < legal.count())
         ASSERT_TRUE(game.PlayCard(*std::next(legal.begin(), pick)));
+    else if (pick < legal.count() + passes.count())
+        ASSERT_TRUE(game.PassCard(*std::next(passes.begin(), pick - legal.count())));
     else
         game.PressActionButton();
 }
 
 // Whole seeded games with the strong seat in either chair: the game refuses a wrong move of the
 // computer's seat with an exception, and of the player's with a false.
-TEST(SearchSeat, EveryMoveIsLegalInEitherChair)
+TEST_P(SearchSeatRules, EveryMoveIsLegalInEitherChair)
 {
     std::mt19937_64 rng(5);
     TClassicRules classic;
@@ -190,17 +220,20 @@ TEST(SearchSeat, EveryMoveIsLegalInEitherChair)
         TGame game(deal, none);
         const bool computerChair = seed % 2 == 0;
         game.SetComputer(computerChair ? static_cast<ISeat&>(seat) : classic);
+        game.SetRules(Rules());
         ASSERT_NO_THROW(game.NewGame());
         while (game.Stage() != TStage::Idle) {
             if (computerChair) {
                 ASSERT_NO_THROW(RandomPlayerMove(game, rng));
             } else {
-                const TCardNo card = seat.Decide(game.PlayerView());
-                if (card == 0) {
+                const TMove move = seat.DecideMove(game.PlayerView());
+                if (move.kind == TMoveKind::Pass) {
                     ASSERT_TRUE(game.ActionButtonVisible());
                     game.PressActionButton();
+                } else if (move.kind == TMoveKind::Transfer) {
+                    ASSERT_TRUE(game.PassCard(move.card));
                 } else {
-                    ASSERT_TRUE(game.PlayCard(card));
+                    ASSERT_TRUE(game.PlayCard(move.card));
                 }
             }
             if (testing::Test::HasFatalFailure())
