@@ -158,6 +158,11 @@ void AppendSet(std::string& out, const char* name, TCardSet set)
     AppendList(out, set);
 }
 
+const char* RulesWord(TRules rules)
+{
+    return rules.Passing() ? "passing" : "classic";
+}
+
 std::string StateJson(const TGame& game, TOpponent opponent)
 {
     const TGameState& s = game.State();
@@ -180,7 +185,19 @@ std::string StateJson(const TGame& game, TOpponent opponent)
     out += ",\"opponent\":\"";
     out += OpponentWord(opponent);
     out += '"';
-    AppendSet(out, "legal", game.LegalCards());
+    // "legal" are the cards `play` lays; with passing, "passes" are those `pass` lays, and the
+    // rules of this game and of the next deal are told. A classic session's state is as it always
+    // was.
+    const TSeatView view = game.PlayerView();
+    AppendSet(out, "legal", view.Legal());
+    if (game.Rules().Passing() || game.NextRules().Passing()) {
+        AppendSet(out, "passes", view.Transfers());
+        out += ",\"rules\":\"";
+        out += RulesWord(game.Rules());
+        out += "\",\"nextRules\":\"";
+        out += RulesWord(game.NextRules());
+        out += '"';
+    }
     out += '}';
     return out;
 }
@@ -289,8 +306,25 @@ std::string TScriptSession::Run(std::string_view word, const std::vector<std::st
     }
     if (word == "play") {
         ExpectArgs(args, 1, "play N");
-        const bool accepted = m_game.PlayCard(ParseCard(args[0]));
+        // `play` only ever lays the card as the phase asks; passing the attack on is `pass N`.
+        const TCardNo card = ParseCard(args[0]);
+        const bool accepted = m_game.PlayerView().Legal().contains(card) && m_game.PlayCard(card);
         return Respond(accepted);
+    }
+    if (word == "pass") {
+        ExpectArgs(args, 1, "pass N");
+        const bool accepted = m_game.PassCard(ParseCard(args[0]));
+        return Respond(accepted);
+    }
+    if (word == "rules") {
+        ExpectArgs(args, 1, "rules classic|passing");
+        if (args[0] == "classic")
+            m_game.SetRules({ TRuleSet::Classic });
+        else if (args[0] == "passing")
+            m_game.SetRules({ TRuleSet::Passing });
+        else
+            throw TBadLine { "unknown rules '" + std::string(args[0]) + "' (classic, passing)" };
+        return Respond(std::nullopt);
     }
     if (word == "press") {
         ExpectArgs(args, 0, "press");
@@ -317,19 +351,24 @@ std::string TScriptSession::Run(std::string_view word, const std::vector<std::st
     }
     if (word == "hint") {
         ExpectArgs(args, 0, "hint");
-        // What the player would be told: a card to lay, or 0 for the action button.
+        // What the player would be told: a card to lay, or 0 for the action button; with
+        // passing, a card to pass the attack on with is marked so.
         const TSeatView view = m_game.PlayerView();
         if (view.Decision() != TDecision::None && !m_hintSeat)
             m_hintSeat = std::make_unique<TSearchSeat>(m_budgets.strong, m_hintRandom);
-        const TCardNo card = view.Decision() == TDecision::None ? 0 : m_hintSeat->Decide(view);
-        return Respond(std::nullopt, "\"hint\":" + std::to_string(int(card)) + ',');
+        const TMove move
+            = view.Decision() == TDecision::None ? TMove::Pass() : m_hintSeat->DecideMove(view);
+        std::string lead = "\"hint\":" + std::to_string(int(move.card)) + ',';
+        if (move.kind == TMoveKind::Transfer)
+            lead += "\"hintPass\":true,";
+        return Respond(std::nullopt, lead);
     }
     if (word == "state") {
         ExpectArgs(args, 0, "state");
         return Respond(std::nullopt);
     }
     throw TBadLine { "unknown command '" + std::string(word)
-        + "' (deal, new, play, press, sound, animation, opponent, hint, state)" };
+        + "' (deal, new, play, pass, press, rules, sound, animation, opponent, hint, state)" };
 }
 
 std::string TScriptSession::Respond(const std::optional<bool>& accepted)

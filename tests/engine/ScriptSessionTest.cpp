@@ -100,6 +100,12 @@ TEST(ScriptSession, BadLinesGetAnErrorAndChangeNothing)
         "opponent Strong",
         "opponent strong master",
         "hint 3",
+        "rules",
+        "rules fast",
+        "rules passing classic",
+        "pass",
+        "pass 0",
+        "pass seven",
         // Bytes that are not UTF-8, quoted back in the message.
         "\xFF\xFE play 3",
         "play \xC3\x28",
@@ -274,3 +280,52 @@ TEST(ScriptSession, HintWithoutAGameSaysPress)
 }
 
 } // namespace
+
+// With passing: the rules take effect at the next deal, `play` never passes and `pass` only
+// passes, and the state lists the passes and the rules apart from the plays.
+TEST(ScriptSession, PassingIsItsOwnCommandAndShowsInTheState)
+{
+    // Hearts are trumps (the ace under the deck). The computer holds 7c 9d 10s Jc Qd and the six
+    // of hearts, its low trump, so it leads the seven of clubs; the player holds 7d 8s 9c Ks As
+    // and the ten of hearts.
+    std::string deal = "deal 36";
+    for (int card : { 1, 2, 3, 7, 8, 9, 10, 12, 15, 16, 17, 18, 21, 23, 24, 26, 27, 28, 29, 30,
+             32, 33, 34, 4, 6, 13, 19, 22, 25, 5, 11, 14, 20, 31, 35 })
+        deal += " " + std::to_string(card);
+    struct Step
+    {
+        std::string line;
+        std::string start; // how the answer starts
+        std::string end; // how it ends
+    };
+    const Step steps[] = {
+        { "rules passing", "{\"events\":[]",
+            "\"legal\":[],\"passes\":[],\"rules\":\"classic\",\"nextRules\":\"passing\"}}" },
+        { deal, "{\"events\":",
+            "\"table\":[6],\"tableCount\":1,",
+            },
+        { "state", "{", "\"legal\":[14,20],\"passes\":[5],\"rules\":\"passing\","
+                        "\"nextRules\":\"passing\"}}" },
+        { "play 5", "{\"accepted\":false,\"events\":[],", "\"passes\":[5]," },
+        { "pass 14", "{\"accepted\":false,\"events\":[],", "\"passes\":[5]," },
+        // The computer answers the seven of diamonds (laid last) with the nine, the seven of clubs
+        // with the jack, and the player attacks on: nines lie on the table.
+        { "pass 5", "{\"accepted\":true,", "\"legal\":[14],\"passes\":[]," },
+        { "state", "{\"events\":[],\"state\":{\"stage\":1,", "\"table\":[6,5,13,22]," },
+        { "rules classic", "{", "\"rules\":\"passing\",\"nextRules\":\"classic\"}}" },
+        { "new 1", "{", "\"opponent\":\"classic\"," },
+    };
+    TScriptSession session(1);
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.line.substr(0, 40));
+        const std::string answer = session.Execute(step.line);
+        EXPECT_TRUE(StartsWith(answer, step.start)) << answer;
+        EXPECT_NE(answer.find(step.end), std::string::npos) << answer;
+        std::string why;
+        EXPECT_TRUE(IsStrictJson(answer, &why)) << why << ": " << answer;
+    }
+    // Back to the classic rules, the state is as it always was.
+    const std::string classic = session.Execute("state");
+    EXPECT_EQ(classic.find("passes"), std::string::npos) << classic;
+    EXPECT_EQ(classic.find("rules"), std::string::npos) << classic;
+}

@@ -1,5 +1,6 @@
 // Drives the game directly with commands decoded from arbitrary bytes: each byte is a new game,
-// a card to play (any number, 0 and those above 36 included), the button, or an option. The
+// a card to play or to pass the attack on with (any number, 0 and those above 36 included), the
+// button, or an option. The seed's last bit picks the rules: classic, or with passing. The
 // invariants are checked after every command, and a refused card must change nothing.
 #include "FixedDeckSource.h"
 #include "Game.h"
@@ -19,12 +20,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     TMt64Random random(seed);
     TNullObserver none;
     TGame game(random, none);
+    game.SetRules({ seed & 1 ? TRuleSet::Passing : TRuleSet::Classic });
     for (std::size_t i = 8; i < size; ++i) {
         const std::uint8_t command = data[i];
-        if (command < 40) {
+        if (command < 80) {
             const TGameState before = game.State();
             const TStage stage = game.Stage();
-            if (!game.PlayCard(command) && (!(game.State() == before) || game.Stage() != stage))
+            const bool taken
+                = command < 40 ? game.PlayCard(command) : game.PassCard(command - 40);
+            if (!taken && (!(game.State() == before) || game.Stage() != stage))
                 std::abort();
         } else if (command < 200) {
             game.PressActionButton();
