@@ -6,7 +6,8 @@
 // seed 1 and no benchmark:
 //   valgrind --tool=callgrind build/default/bench/engine_bench --games 100000
 // and the count per game is the difference to "--games 0", divided by N. "--random-games N" does
-// the same with the player of random legal moves.
+// the same with the player of random legal moves. A third argument "--passing" plays them with
+// passing (the lowest legal card then also passes, where a card can only pass).
 #include "Game.h"
 #include "Mt64Random.h"
 #include "SelfPlay.h"
@@ -39,6 +40,21 @@ void SelfPlayGames(benchmark::State& state)
 }
 BENCHMARK(SelfPlayGames);
 
+// The same with passing: the classic computer passes by its rule, the player with a card that can
+// only pass.
+void SelfPlayGamesPassing(benchmark::State& state)
+{
+    TMt64Random random(1);
+    TNullObserver none;
+    TGame game(random, none);
+    game.SetRules({ TRuleSet::Passing });
+    long long commands = 0;
+    for (auto _ : state)
+        commands += PlayLowestCardGame(game);
+    Report(state, commands);
+}
+BENCHMARK(SelfPlayGamesPassing);
+
 // A uniformly random legal move: longer games, and the stages and branches in a less regular
 // order.
 void SelfPlayRandomMoves(benchmark::State& state)
@@ -68,13 +84,17 @@ BENCHMARK(DealOnly);
 
 int main(int argc, char** argv)
 {
-    const bool lowest = argc == 3 && std::strcmp(argv[1], "--games") == 0;
-    const bool randomMoves = argc == 3 && std::strcmp(argv[1], "--random-games") == 0;
+    const bool passing = argc == 4 && std::strcmp(argv[3], "--passing") == 0;
+    const bool counted = argc == 3 || passing;
+    const bool lowest = counted && std::strcmp(argv[1], "--games") == 0;
+    const bool randomMoves = counted && std::strcmp(argv[1], "--random-games") == 0;
     if (lowest || randomMoves) {
         TMt64Random random(1);
         TMt64Random choices(2);
         TNullObserver none;
         TGame game(random, none);
+        if (passing)
+            game.SetRules({ TRuleSet::Passing });
         const long games = std::atol(argv[2]);
         long long commands = 0;
         for (long g = 0; g < games; ++g)

@@ -12,7 +12,12 @@ inline int PlayLowestCardGame(TGame& game)
     game.NewGame();
     int commands = 1;
     while (game.Stage() != TStage::Idle) {
-        const TCardNo card = game.LegalCards().lowest();
+        TCardSet legal = game.LegalCards();
+        // It never passes the attack on: two sides that both pass can hand the same cards back
+        // and forth for ever, and this player would.
+        if (game.Rules().Passing()) [[unlikely]]
+            legal = legal & game.Position().Legal();
+        const TCardNo card = legal.lowest();
         if (card != 0)
             game.PlayCard(card);
         else

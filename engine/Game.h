@@ -132,6 +132,8 @@ private:
     template <bool Watched> class TReports;
     template <bool Watched> friend class TReports;
 
+    // Whether the player is to move and may: a game runs and no answer is owed.
+    bool PlayerAsked() const;
     void ShowStage(TStage stage);
     void ArrangePhase(TStage stage);
     // A move of either side through the position, its events reported.

@@ -28,9 +28,14 @@ bool TGame::DealCards()
 
 // The player's cards the position would take now: none while the computer is to move or owes
 // its answer, or with no game running.
+bool TGame::PlayerAsked() const
+{
+    return !m_answerOwed && m_stage != TStage::Idle && m_play.ToMove() == TSide::Player;
+}
+
 TCardSet TGame::LegalCards() const
 {
-    if (m_answerOwed || m_stage == TStage::Idle || m_play.ToMove() != TSide::Player)
+    if (!PlayerAsked())
         return {};
     const TLegalMoves moves = m_play.Moves();
     return moves.lay | moves.transfer;
@@ -45,10 +50,11 @@ TCardSet TGame::PassCards() const
 bool TGame::PlayCard(int n)
 {
     const TCommandEnd check { *this };
-    if (!LegalCards().contains(n))
+    if (!PlayerAsked())
         return false;
-    if (!m_play.Legal().contains(n))
-        return PassCard(n);
+    const TLegalMoves moves = m_play.Moves();
+    if (!moves.lay.contains(n)) [[unlikely]]
+        return moves.transfer.contains(n) && PassCard(n);
     if (m_play.Phase() == TPhase::Lead)
         m_firstAnswer = true;
     PlayMove(TMove::Lay(TCardNo(n)));

@@ -175,7 +175,7 @@ inline TCardSet TPlayState::Transfers() const
 // Attacking, any card goes on an empty table; after that its rank must already lie there
 // (attacking cards, beating cards and cards added all count). Defending, the card must beat the
 // card it answers: the last one laid of those unbeaten.
-inline TLegalMoves TPlayState::Moves() const
+[[gnu::always_inline]] inline TLegalMoves TPlayState::Moves() const
 {
     switch (m_phase) {
     case TPhase::Lead:
@@ -184,8 +184,12 @@ inline TLegalMoves TPlayState::Moves() const
     case TPhase::ThrowIn:
         return { Hand(m_attacker) & SameRanks(m_tableSet), true, {} };
     case TPhase::Defend:
-        return { Hand(Other(m_attacker)) & CardsThatBeat(Target(), m_cards.TrumpCards), true,
-            Transfers() };
+        // With the classic rules the card to answer is always the last one laid.
+        if (m_rules.Passing()) [[unlikely]]
+            return { Hand(Other(m_attacker)) & CardsThatBeat(Target(), m_cards.TrumpCards), true,
+                Transfers() };
+        return { Hand(Other(m_attacker)) & CardsThatBeat(LastCard(), m_cards.TrumpCards), true,
+            {} };
     case TPhase::Over:
         break;
     }

@@ -39,16 +39,6 @@ inline void TPlayState::StartBout(TSide attacker)
 template <class Sink> void TPlayState::Play(TMove move, Sink& sink)
 {
     const TSide side = ToMove();
-    if (move.kind == TMoveKind::Transfer) [[unlikely]] {
-        // The defender becomes the attacker, and the other side answers every card on the table;
-        // the attack may grow only while that side can still answer it all.
-        Lay(side, move.card);
-        m_unbeaten = m_unbeaten | TCardSet::fromMask(std::uint64_t(1) << (move.card - 1));
-        m_attacker = side;
-        m_allowance = std::uint8_t(Count(Other(side)) - m_unbeaten.count());
-        sink.Laid(side, move.card, TLaid::Transfer);
-        return;
-    }
     if (move.kind == TMoveKind::Lay) {
         const TCardNo card = move.card;
         Lay(side, card);
@@ -62,15 +52,18 @@ template <class Sink> void TPlayState::Play(TMove move, Sink& sink)
             m_phase = TPhase::Defend;
             return;
         case TPhase::Defend:
-            // The beating card is not unbeaten, so Target() still finds the card it answers.
-            if (m_rules.Passing()) [[unlikely]]
+            if (m_rules.Passing()) [[unlikely]] {
+                // The beating card is not unbeaten, so Target() still finds the card it answers;
+                // after a pass the next card then waits for its answer.
                 m_unbeaten
                     = TCardSet::fromMask(m_unbeaten.mask() & ~(std::uint64_t(1) << (Target() - 1)));
-            else
+                sink.Laid(side, card, TLaid::Beat);
+                if (!m_unbeaten.empty())
+                    return;
+            } else {
                 m_unbeaten = {};
-            sink.Laid(side, card, TLaid::Beat);
-            if (!m_unbeaten.empty()) // passed on: the next card waits for its answer
-                return;
+                sink.Laid(side, card, TLaid::Beat);
+            }
             if (AttackDone())
                 BeatOff(sink);
             else
@@ -87,6 +80,16 @@ template <class Sink> void TPlayState::Play(TMove move, Sink& sink)
         case TPhase::Over:
             return;
         }
+        return;
+    }
+    if (move.kind == TMoveKind::Transfer) [[unlikely]] {
+        // The defender becomes the attacker, and the other side answers every card on the table;
+        // the attack may grow only while that side can still answer it all.
+        Lay(side, move.card);
+        m_unbeaten = m_unbeaten | TCardSet::fromMask(std::uint64_t(1) << (move.card - 1));
+        m_attacker = side;
+        m_allowance = std::uint8_t(Count(Other(side)) - m_unbeaten.count());
+        sink.Laid(side, move.card, TLaid::Transfer);
         return;
     }
     switch (m_phase) {
