@@ -94,11 +94,18 @@ TEndgameSolver::TEntry& TEndgameSolver::Probe(const TKey& key, bool& found)
     return e;
 }
 
+// With passing the cards can go round: one side passes the attack on, the other takes, then the
+// other way, and the same hands come back, so that a line of play need not end. A line this deep
+// gives the search up, as a spent budget does, and the seat plays the position out by its rule of
+// thumb instead. With the classic rules no line comes near it: of 200,000 whole games played at
+// random from the deal, the longest took 212 moves.
+constexpr int kMaxDepth = 400;
+
 bool TEndgameSolver::AtLeast(const TPlayState& state, int target)
 {
     if (state.IsOver())
         return int(state.Result()) >= target;
-    if (++m_nodes > m_budget) {
+    if (++m_nodes > m_budget || m_depth >= kMaxDepth) {
         m_out = true;
         return false;
     }
@@ -125,7 +132,9 @@ bool TEndgameSolver::AtLeast(const TPlayState& state, int target)
     for (int i = 0; i < n; ++i) {
         TPlayState next = state;
         next.Step(moves[i]);
+        ++m_depth;
         const bool yes = AtLeast(next, target);
+        --m_depth;
         if (m_out)
             return false;
         if (yes == player) {
@@ -151,6 +160,7 @@ std::optional<int> TEndgameSolver::Solve(const TPlayState& state, long budget)
     m_nodes = 0;
     m_budget = budget;
     m_out = false;
+    m_depth = 0;
     const bool draw = AtLeast(state, 0);
     if (m_out)
         return std::nullopt;

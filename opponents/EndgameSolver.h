@@ -73,5 +73,6 @@ private:
     std::uint32_t m_generation = 1;
     long m_nodes = 0;
     long m_budget = 0;
+    int m_depth = 0; // of the line searched now
     bool m_out = false;
 };
