@@ -568,6 +568,34 @@
         <source>На этом игра закончилась.</source>
         <translation>Damit war das Spiel zu Ende.</translation>
     </message>
+    <message>
+        <source>Ход противника. Отбивайтесь или переводите...</source>
+        <translation>Der Computer greift an. Wehren Sie sich oder schieben Sie weiter...</translation>
+    </message>
+    <message>
+        <source>Противник переводит %1.</source>
+        <comment>passes the attack on with a card in the instrumental</comment>
+        <translation>Der Computer schiebt mit %1 weiter.</translation>
+    </message>
+    <message>
+        <source>Вы перевели %1.</source>
+        <comment>passed the attack on with a card in the instrumental</comment>
+        <translation>Sie haben mit %1 weitergeschoben.</translation>
+    </message>
+    <message>
+        <source>Подсказка: переведите %1.</source>
+        <comment>pass the attack on with a card in the instrumental</comment>
+        <translation>Tipp: Schieben Sie mit %1 weiter.</translation>
+    </message>
+    <message>
+        <source>Противник перевёл %1.</source>
+        <comment>passed the attack on with a card in the instrumental</comment>
+        <translation>Der Computer hat mit %1 weitergeschoben.</translation>
+    </message>
+    <message>
+        <source>Противник нападает: побейте последнюю непобитую карту, переведите картой того же достоинства, пока ничего не побито, или возьмите всё («Беру»)</source>
+        <translation>Der Computer greift an: Schlagen Sie die letzte ungeschlagene Karte, schieben Sie mit einer Karte gleichen Werts weiter, solange nichts geschlagen ist, oder nehmen Sie alles („Nehmen“)</translation>
+    </message>
 </context>
 <context>
     <name>ScriptHelp</name>
@@ -667,6 +695,11 @@ Optionen:
     <message>
         <source>Законченных игр пока нет.</source>
         <translation>Noch kein Spiel beendet.</translation>
+    </message>
+    <message>
+        <source>С переводом</source>
+        <comment>the rule set: passing the attack on</comment>
+        <translation>Mit Weiterschieben</translation>
     </message>
 </context>
 <context>
@@ -828,6 +861,10 @@ Optionen:
     <message>
         <source>Статистика…</source>
         <translation>Statistik…</translation>
+    </message>
+    <message>
+        <source>Перевод</source>
+        <translation>Weiterschieben</translation>
     </message>
 </context>
 <context>

@@ -568,6 +568,34 @@
         <source>На этом игра закончилась.</source>
         <translation>With that the game ended.</translation>
     </message>
+    <message>
+        <source>Ход противника. Отбивайтесь или переводите...</source>
+        <translation>The computer attacks. Defend or pass it on...</translation>
+    </message>
+    <message>
+        <source>Противник переводит %1.</source>
+        <comment>passes the attack on with a card in the instrumental</comment>
+        <translation>The computer passes the attack on with the %1.</translation>
+    </message>
+    <message>
+        <source>Вы перевели %1.</source>
+        <comment>passed the attack on with a card in the instrumental</comment>
+        <translation>You passed the attack on with the %1.</translation>
+    </message>
+    <message>
+        <source>Подсказка: переведите %1.</source>
+        <comment>pass the attack on with a card in the instrumental</comment>
+        <translation>Hint: pass the attack on with the %1.</translation>
+    </message>
+    <message>
+        <source>Противник перевёл %1.</source>
+        <comment>passed the attack on with a card in the instrumental</comment>
+        <translation>The computer passed the attack on with the %1.</translation>
+    </message>
+    <message>
+        <source>Противник нападает: побейте последнюю непобитую карту, переведите картой того же достоинства, пока ничего не побито, или возьмите всё («Беру»)</source>
+        <translation>The computer attacks: beat the last unbeaten card, pass the attack on with a card of the same rank while nothing is beaten, or take everything (“Take”)</translation>
+    </message>
 </context>
 <context>
     <name>ScriptHelp</name>
@@ -667,6 +695,11 @@ Options:
     <message>
         <source>Законченных игр пока нет.</source>
         <translation>No game finished yet.</translation>
+    </message>
+    <message>
+        <source>С переводом</source>
+        <comment>the rule set: passing the attack on</comment>
+        <translation>Passing</translation>
     </message>
 </context>
 <context>
@@ -828,6 +861,10 @@ Options:
     <message>
         <source>Статистика…</source>
         <translation>Statistics…</translation>
+    </message>
+    <message>
+        <source>Перевод</source>
+        <translation>Passing</translation>
     </message>
 </context>
 <context>

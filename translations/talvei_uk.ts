@@ -570,6 +570,34 @@
         <source>На этом игра закончилась.</source>
         <translation>На цьому гра скінчилася.</translation>
     </message>
+    <message>
+        <source>Ход противника. Отбивайтесь или переводите...</source>
+        <translation>Хід суперника. Відбивайтеся або переводьте...</translation>
+    </message>
+    <message>
+        <source>Противник переводит %1.</source>
+        <comment>passes the attack on with a card in the instrumental</comment>
+        <translation>Суперник переводить %1.</translation>
+    </message>
+    <message>
+        <source>Вы перевели %1.</source>
+        <comment>passed the attack on with a card in the instrumental</comment>
+        <translation>Ви перевели %1.</translation>
+    </message>
+    <message>
+        <source>Подсказка: переведите %1.</source>
+        <comment>pass the attack on with a card in the instrumental</comment>
+        <translation>Підказка: переведіть %1.</translation>
+    </message>
+    <message>
+        <source>Противник перевёл %1.</source>
+        <comment>passed the attack on with a card in the instrumental</comment>
+        <translation>Суперник перевів %1.</translation>
+    </message>
+    <message>
+        <source>Противник нападает: побейте последнюю непобитую карту, переведите картой того же достоинства, пока ничего не побито, или возьмите всё («Беру»)</source>
+        <translation>Суперник нападає: побийте останню непобиту карту, переведіть картою того ж значення, поки нічого не побито, або візьміть усе («Беру»)</translation>
+    </message>
 </context>
 <context>
     <name>ScriptHelp</name>
@@ -673,6 +701,11 @@ animation on|off, opponent classic|strong|master, hint, state; порожній 
     <message>
         <source>Законченных игр пока нет.</source>
         <translation>Закінчених ігор поки немає.</translation>
+    </message>
+    <message>
+        <source>С переводом</source>
+        <comment>the rule set: passing the attack on</comment>
+        <translation>З переведенням</translation>
     </message>
 </context>
 <context>
@@ -834,6 +867,10 @@ animation on|off, opponent classic|strong|master, hint, state; порожній 
     <message>
         <source>Статистика…</source>
         <translation>Статистика…</translation>
+    </message>
+    <message>
+        <source>Перевод</source>
+        <translation>Переведення</translation>
     </message>
 </context>
 <context>
