@@ -113,7 +113,7 @@ namespace GameTexts {
 QString panelText(TStage stage, bool passing)
 {
     if (passing && stage == TStage::PlayerDefends)
-        return TTexts::tr("Ход противника. Отбивайтесь или переводите...");
+        return TTexts::tr("Отбивайтесь или переводите...");
     switch (stage) {
     case TStage::Idle:
         return TTexts::tr("Новая игра (F5)");
@@ -305,14 +305,19 @@ QString refused()
     return TTexts::tr("Эта карта не подходит.");
 }
 
-QString hint(TDecision decision, TStage stage, TCardNo card, bool passOn)
+QString hint(TDecision decision, TStage stage, TCardNo card, THintPlay play)
 {
     if (card == 0)
         return TTexts::tr("Подсказка: нажмите «%1».", "the action button's caption")
             .arg(buttonCaption(stage));
-    if (passOn)
+    if (play == THintPlay::PassOn)
         return TTexts::tr(
             "Подсказка: переведите %1.", "pass the attack on with a card in the instrumental")
+            .arg(CardNameInstrumental(card));
+    if (play == THintPlay::PassOnWithShift)
+        return TTexts::tr("Подсказка: переведите %1 (с Shift).",
+            "pass the attack on with a card in the instrumental, the card played with Shift held "
+            "(it could also beat)")
             .arg(CardNameInstrumental(card));
     if (decision == TDecision::Lead)
         return TTexts::tr("Подсказка: ходите %1.", "a card in the instrumental")

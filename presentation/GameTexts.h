@@ -80,9 +80,13 @@ QString playerPassedOn(TCardNo card);
 QString lifted(TCardNo card);
 QString refused();
 
+// How the hint's card is played: as the decision asks, or passing the attack on, which wants
+// Shift where the same card could also beat.
+enum class THintPlay : std::uint8_t { Play, PassOn, PassOnWithShift };
+
 // The hint: the card the search suggests for the decision, or 0 when pressing the action button
-// is best (its caption at the stage is named); `passOn` when the card passes the attack on.
-QString hint(TDecision decision, TStage stage, TCardNo card, bool passOn = false);
+// is best (its caption at the stage is named).
+QString hint(TDecision decision, TStage stage, TCardNo card, THintPlay play = THintPlay::Play);
 
 // The discarded-cards window.
 QString discards(TCardSet cards);

@@ -96,7 +96,10 @@ void TMainFrm::ShowHint()
     const TMove move
         = view.Decision() == TDecision::None ? TMove::Pass() : HintSeat().DecideMove(view);
     const TCardNo card = move.kind == TMoveKind::Pass ? 0 : move.card;
-    const bool passOn = move.kind == TMoveKind::Transfer;
+    // A pass with a card that could also beat is played with Shift: the hint says so.
+    const GameTexts::THintPlay play = move.kind != TMoveKind::Transfer ? GameTexts::THintPlay::Play
+        : view.Legal().contains(card) ? GameTexts::THintPlay::PassOnWithShift
+                                      : GameTexts::THintPlay::PassOn;
     if (card != 0) {
         // Lifted as by a first click, and focused: Enter or a second click plays it (a pass with
         // a card that could also beat wants Shift).
@@ -108,7 +111,7 @@ void TMainFrm::ShowHint()
     } else if (ui->ActionButton->isVisible()) {
         ui->ActionButton->setFocus(Qt::OtherFocusReason);
     }
-    const QString advice = GameTexts::hint(view.Decision(), Stage(), card, passOn);
+    const QString advice = GameTexts::hint(view.Decision(), Stage(), card, play);
     MarkHint(card, advice);
     m_narrator.Hinted(advice);
 }

@@ -569,10 +569,6 @@
         <translation>Damit war das Spiel zu Ende.</translation>
     </message>
     <message>
-        <source>Ход противника. Отбивайтесь или переводите...</source>
-        <translation>Der Computer greift an. Wehren Sie sich oder schieben Sie weiter...</translation>
-    </message>
-    <message>
         <source>Противник переводит %1.</source>
         <comment>passes the attack on with a card in the instrumental</comment>
         <translation>Der Computer schiebt mit %1 weiter.</translation>
@@ -595,6 +591,15 @@
     <message>
         <source>Противник нападает: побейте последнюю непобитую карту, переведите картой того же достоинства, пока ничего не побито, или возьмите всё («Беру»)</source>
         <translation>Der Computer greift an: Schlagen Sie die letzte ungeschlagene Karte, schieben Sie mit einer Karte gleichen Werts weiter, solange nichts geschlagen ist, oder nehmen Sie alles („Nehmen“)</translation>
+    </message>
+    <message>
+        <source>Отбивайтесь или переводите...</source>
+        <translation>Wehren Sie sich oder schieben Sie weiter...</translation>
+    </message>
+    <message>
+        <source>Подсказка: переведите %1 (с Shift).</source>
+        <comment>pass the attack on with a card in the instrumental, the card played with Shift held (it could also beat)</comment>
+        <translation>Tipp: Schieben Sie mit %1 weiter (mit Umschalttaste).</translation>
     </message>
 </context>
 <context>

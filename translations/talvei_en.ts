@@ -569,10 +569,6 @@
         <translation>With that the game ended.</translation>
     </message>
     <message>
-        <source>Ход противника. Отбивайтесь или переводите...</source>
-        <translation>The computer attacks. Defend or pass it on...</translation>
-    </message>
-    <message>
         <source>Противник переводит %1.</source>
         <comment>passes the attack on with a card in the instrumental</comment>
         <translation>The computer passes the attack on with the %1.</translation>
@@ -595,6 +591,15 @@
     <message>
         <source>Противник нападает: побейте последнюю непобитую карту, переведите картой того же достоинства, пока ничего не побито, или возьмите всё («Беру»)</source>
         <translation>The computer attacks: beat the last unbeaten card, pass the attack on with a card of the same rank while nothing is beaten, or take everything (“Take”)</translation>
+    </message>
+    <message>
+        <source>Отбивайтесь или переводите...</source>
+        <translation>Defend or pass it on...</translation>
+    </message>
+    <message>
+        <source>Подсказка: переведите %1 (с Shift).</source>
+        <comment>pass the attack on with a card in the instrumental, the card played with Shift held (it could also beat)</comment>
+        <translation>Hint: pass the attack on with the %1 (hold Shift).</translation>
     </message>
 </context>
 <context>

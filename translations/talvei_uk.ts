@@ -571,10 +571,6 @@
         <translation>На цьому гра скінчилася.</translation>
     </message>
     <message>
-        <source>Ход противника. Отбивайтесь или переводите...</source>
-        <translation>Хід суперника. Відбивайтеся або переводьте...</translation>
-    </message>
-    <message>
         <source>Противник переводит %1.</source>
         <comment>passes the attack on with a card in the instrumental</comment>
         <translation>Суперник переводить %1.</translation>
@@ -597,6 +593,15 @@
     <message>
         <source>Противник нападает: побейте последнюю непобитую карту, переведите картой того же достоинства, пока ничего не побито, или возьмите всё («Беру»)</source>
         <translation>Суперник нападає: побийте останню непобиту карту, переведіть картою того ж значення, поки нічого не побито, або візьміть усе («Беру»)</translation>
+    </message>
+    <message>
+        <source>Отбивайтесь или переводите...</source>
+        <translation>Відбивайтеся або переводьте...</translation>
+    </message>
+    <message>
+        <source>Подсказка: переведите %1 (с Shift).</source>
+        <comment>pass the attack on with a card in the instrumental, the card played with Shift held (it could also beat)</comment>
+        <translation>Підказка: переведіть %1 (із Shift).</translation>
     </message>
 </context>
 <context>

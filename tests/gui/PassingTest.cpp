@@ -221,7 +221,7 @@ private slots:
         ComputerLeads();
         QCOMPARE(window().Game().PassCards(), Cards({ 8, 5 }));
         QCOMPARE(
-            PanelText(window()), QStringLiteral("Ход противника. Отбивайтесь или переводите..."));
+            PanelText(window()), QStringLiteral("Отбивайтесь или переводите..."));
         Play(TCardNo(card), TInput(input), shift);
         QVERIFY(!window().State().PlayerHand.contains(card));
         QCOMPARE(LaidAs(window(), TCardNo(card)),
@@ -278,7 +278,7 @@ private slots:
         QCOMPARE(Announced(window()),
             QStringLiteral("Противник переводит семёркой бубен. Отбивайтесь."));
         QCOMPARE(
-            PanelText(window()), QStringLiteral("Ход противника. Отбивайтесь или переводите..."));
+            PanelText(window()), QStringLiteral("Отбивайтесь или переводите..."));
         QCOMPARE(window().Game().PlayerView().Target(), TCardNo(5));
         // The ace of spades cannot answer the seven of diamonds, which waits first.
         Play(35, TInput::Keys, false);

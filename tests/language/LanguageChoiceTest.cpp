@@ -245,7 +245,8 @@ private slots:
                    "Противник переводит семёркой бубен.",
                    "Вы перевели семёркой червей.",
                    "Подсказка: переведите семёркой бубен.",
-                   "Ход противника. Отбивайтесь или переводите...",
+                   "Подсказка: переведите семёркой червей (с Shift).",
+                   "Отбивайтесь или переводите...",
                    "На столе: семёрка пик не побита; семёрка червей побита восьмёркой червей. У "
                    "противника 2 карты. Колода кончилась. Козыри — черви.",
                    "восьмёрка червей, бьёт карту «семёрка червей»",
@@ -263,7 +264,8 @@ private slots:
                    "The computer passes the attack on with the seven of diamonds.",
                    "You passed the attack on with the seven of hearts.",
                    "Hint: pass the attack on with the seven of diamonds.",
-                   "The computer attacks. Defend or pass it on...",
+                   "Hint: pass the attack on with the seven of hearts (hold Shift).",
+                   "Defend or pass it on...",
                    "On the table: seven of spades not beaten; seven of hearts beaten by the eight "
                    "of hearts. The computer has 2 cards. The deck is used up. Trumps are hearts.",
                    "eight of hearts, beating the seven of hearts",
@@ -280,7 +282,8 @@ private slots:
                                    "Суперник переводить сімкою бубон.",
                                    "Ви перевели сімкою чирв.",
                                    "Підказка: переведіть сімкою бубон.",
-                                   "Хід суперника. Відбивайтеся або переводьте...",
+                                   "Підказка: переведіть сімкою чирв (із Shift).",
+                                   "Відбивайтеся або переводьте...",
                                    "На столі: сімка пік не побита; сімка чирв побита вісімкою "
                                    "чирв. У суперника 2 карти. Колода скінчилася. Козирі — чирви.",
                                    "вісімка чирв, б’є карту «сімка чирв»",
@@ -298,7 +301,8 @@ private slots:
                    "Der Computer schiebt mit Karo-Sieben weiter.",
                    "Sie haben mit Herz-Sieben weitergeschoben.",
                    "Tipp: Schieben Sie mit Karo-Sieben weiter.",
-                   "Der Computer greift an. Wehren Sie sich oder schieben Sie weiter...",
+                   "Tipp: Schieben Sie mit Herz-Sieben weiter (mit Umschalttaste).",
+                   "Wehren Sie sich oder schieben Sie weiter...",
                    "Auf dem Tisch: Pik-Sieben nicht geschlagen; Herz-Sieben geschlagen mit "
                    "Herz-Acht. Der Computer hat 2 Karten. Der Stapel ist aufgebraucht. Trumpf ist "
                    "Herz.",
@@ -335,7 +339,10 @@ private slots:
         record.BoutBeaten();
         const QStringList said
             = QStringList { GameTexts::computerPassesOn(5), GameTexts::playerPassedOn(8),
-                  GameTexts::hint(TDecision::Defend, TStage::PlayerDefends, 5, true),
+                  GameTexts::hint(
+                      TDecision::Defend, TStage::PlayerDefends, 5, GameTexts::THintPlay::PassOn),
+                  GameTexts::hint(TDecision::Defend, TStage::PlayerDefends, 8,
+                      GameTexts::THintPlay::PassOnWithShift),
                   GameTexts::panelText(TStage::PlayerDefends, true),
                   GameTexts::tableDescription(state, table), GameTexts::tableCardTip(table, 2) }
             + GameTexts::lastBout(record);

@@ -66,7 +66,7 @@ QString StageDisagreement(TMainFrm& window)
     // With passing the defending player's panel names it.
     const bool passingDefence = game.Rules().Passing() && game.Stage() == TStage::PlayerDefends;
     const QString panelText = passingDefence
-        ? QStringLiteral("Ход противника. Отбивайтесь или переводите...")
+        ? QStringLiteral("Отбивайтесь или переводите...")
         : QString::fromUtf8(look.panel);
     if (panel->text() != panelText)
         return QStringLiteral("the panel reads \"%1\" at stage %2").arg(panel->text()).arg(stage);
