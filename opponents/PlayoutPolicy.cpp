@@ -89,9 +89,17 @@ TCardNo TPlayoutPolicy::Choose(const TPlayState& s)
     return 0;
 }
 
+// With passing the cards can go round between the hands (a pass, a take, a pass back, a take) and
+// the rule of thumb can play such a round for ever; a play-out that long is scored a draw. With
+// the classic rules no game comes near it (EndgameSolver.cpp tells the longest seen).
+constexpr int kMaxSteps = 1000;
+
 TPlayResult TPlayoutPolicy::PlayOut(TPlayState state)
 {
-    while (!state.IsOver())
+    for (int steps = 0; !state.IsOver(); ++steps) {
+        if (steps == kMaxSteps)
+            return TPlayResult::Drawn;
         state.Step(Choose(state));
+    }
     return state.Result();
 }
