@@ -1,15 +1,34 @@
 #include "BoutRecord.h"
 
+std::vector<TCardNo> TBout::Answered() const
+{
+    std::vector<TCardNo> answered(cards.size(), 0);
+    std::vector<TCardNo> unbeaten;
+    for (size_t i = 0; i < cards.size(); ++i) {
+        if (cards[i].how != TLay::Beat || unbeaten.empty()) {
+            unbeaten.push_back(cards[i].card);
+        } else {
+            answered[i] = unbeaten.back();
+            unbeaten.pop_back();
+        }
+    }
+    return answered;
+}
+
 std::vector<TBoutPair> TBout::Pairs() const
 {
+    const std::vector<TCardNo> answered = Answered();
     std::vector<TBoutPair> pairs;
-    for (const TBoutCard& card : cards) {
-        if (card.how != TLay::Beat || pairs.empty())
-            pairs.push_back({ card, 0, Other(card.side) });
-        else {
-            pairs.back().beatenBy = card.card;
-            pairs.back().defender = card.side;
+    for (size_t i = 0; i < cards.size(); ++i) {
+        if (answered[i] == 0) {
+            pairs.push_back({ cards[i], 0, Other(cards[i].side) });
+            continue;
         }
+        for (TBoutPair& pair : pairs)
+            if (pair.attack.card == answered[i]) {
+                pair.beatenBy = cards[i].card;
+                pair.defender = cards[i].side;
+            }
     }
     return pairs;
 }

@@ -35,7 +35,10 @@ struct TBout
 
     // Who attacked: the side of the first card.
     TSide Attacker() const { return cards.empty() ? TSide::Computer : cards.front().side; }
-    // Each answer goes with the last card laid before it, as it lay on the table.
+    // For each card in the order laid, the card it beat (0 for a card of the attack): the last
+    // card of the attack laid before it that was still unbeaten, as the defender answers them.
+    std::vector<TCardNo> Answered() const;
+    // The cards of the attack in the order laid, each with its answer, as they lay on the table.
     std::vector<TBoutPair> Pairs() const;
 };
 
@@ -54,6 +57,8 @@ public:
     // Whether a bout has ended in this game yet.
     bool HasLast() const { return m_hasLast; }
     const TBout& Last() const { return m_last; }
+    // The bout on the table now, as far as it has been reported.
+    const TBout& Current() const { return m_current; }
 
 private:
     void Close(TBoutEnd end, TCardSet thrownIn = {});

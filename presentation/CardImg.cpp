@@ -5,6 +5,7 @@
 
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPolygon>
 #include <QToolTip>
@@ -71,6 +72,22 @@ void TCardImg::mouseDoubleClickEvent(QMouseEvent* event)
     mousePressEvent(event);
 }
 
+// The button clicks as the mouse is released (and Space as it is released): Shift held then is
+// kept for the click's receivers.
+void TCardImg::mouseReleaseEvent(QMouseEvent* event)
+{
+    m_shiftClick = event->modifiers().testFlag(Qt::ShiftModifier);
+    QPushButton::mouseReleaseEvent(event);
+    m_shiftClick = false;
+}
+
+void TCardImg::keyReleaseEvent(QKeyEvent* event)
+{
+    m_shiftClick = event->modifiers().testFlag(Qt::ShiftModifier);
+    QPushButton::keyReleaseEvent(event);
+    m_shiftClick = false;
+}
+
 // Enter clicks at once, as a push button that is the default one does; held down it clicks only
 // once, so that a card is never played by a key left pressed. Qt's button moves the focus to the
 // next control in the window on Left and Right; the window moves it along the hand instead.
@@ -79,8 +96,11 @@ void TCardImg::keyPressEvent(QKeyEvent* event)
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (!event->isAutoRepeat())
+        if (!event->isAutoRepeat()) {
+            m_shiftClick = event->modifiers().testFlag(Qt::ShiftModifier);
             click();
+            m_shiftClick = false;
+        }
         return;
     case Qt::Key_Left:
     case Qt::Key_Right:

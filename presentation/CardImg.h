@@ -32,9 +32,15 @@ public:
     void SetHinted(bool hinted);
     bool IsHinted() const { return m_hinted; }
 
+    // Whether Shift is held in the mouse release or the key (Enter, Space) that clicks the button:
+    // valid while the click is being told, false for a click given any other way.
+    bool ShiftClick() const { return m_shiftClick; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -44,5 +50,6 @@ private:
     TCardNo m_cardNo;
     const TCardPictures* m_pictures;
     bool m_hinted = false;
+    bool m_shiftClick = false;
     qreal m_scale = 1;
 };

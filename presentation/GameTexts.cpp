@@ -18,12 +18,42 @@ class TTexts
     Q_DECLARE_TR_FUNCTIONS(GameTexts)
 };
 
-// An attacking card is answered by the next card when that one was laid by the other side.
-bool AnsweredAt(const std::vector<TTableCard>& table, size_t i)
+bool IsAnswer(const std::vector<TTableCard>& table, size_t i)
 {
-    const bool attackerIsComputer = table.front().byComputer;
-    return table[i].byComputer == attackerIsComputer && i + 1 < table.size()
-        && table[i + 1].byComputer != attackerIsComputer;
+    switch (table[i].role) {
+    case TTableRole::BySide:
+        return table[i].byComputer != table.front().byComputer;
+    case TTableRole::Attack:
+        return false;
+    case TTableRole::Answer:
+        return true;
+    }
+    return false;
+}
+
+// Who beat whom on the table: for each card, the place of the card that beat it, or that it beat
+// (none: -1). Each answer beats the last attacking card before it still unbeaten; an answer with
+// no such card is left alone.
+struct TTablePairs
+{
+    std::vector<int> beatenBy;
+    std::vector<int> beats;
+};
+
+TTablePairs PairUp(const std::vector<TTableCard>& table)
+{
+    TTablePairs pairs { std::vector<int>(table.size(), -1), std::vector<int>(table.size(), -1) };
+    std::vector<int> unbeaten;
+    for (size_t i = 0; i < table.size(); ++i) {
+        if (!IsAnswer(table, i)) {
+            unbeaten.push_back(int(i));
+        } else if (!unbeaten.empty()) {
+            pairs.beats[i] = unbeaten.back();
+            pairs.beatenBy[size_t(unbeaten.back())] = int(i);
+            unbeaten.pop_back();
+        }
+    }
+    return pairs;
 }
 
 // "дама пик побита тузом пик": Russian's participle agrees with the rank word (валет, король and
@@ -43,19 +73,18 @@ QString Unbeaten(TCardNo card)
     return text.arg(CardName(card));
 }
 
-// The cards in play as the defender's answers pair them: an attacking card followed by a card of
-// the other side is beaten by it; an attacking card followed by another attacking card, or by
-// nothing, is still unbeaten.
+// The cards in play as the defender's answers pair them, in the order the attacking cards were
+// laid: each beaten by its answer, or still unbeaten.
 QString Pairs(const std::vector<TTableCard>& table)
 {
     QStringList pairs;
-    const bool attackerIsComputer = table.front().byComputer;
+    const TTablePairs paired = PairUp(table);
     for (size_t i = 0; i < table.size(); ++i) {
-        if (table[i].byComputer != attackerIsComputer) {
-            pairs << CardName(table[i].card); // an answer without its card: named as it lies
-        } else if (AnsweredAt(table, i)) {
-            pairs << BeatenBy(table[i].card, table[i + 1].card);
-            ++i;
+        if (IsAnswer(table, i)) {
+            if (paired.beats[i] < 0)
+                pairs << CardName(table[i].card); // an answer without its card: named as it lies
+        } else if (paired.beatenBy[i] >= 0) {
+            pairs << BeatenBy(table[i].card, table[size_t(paired.beatenBy[i])].card);
         } else {
             pairs << Unbeaten(table[i].card);
         }
@@ -81,8 +110,10 @@ QString Trumps(const TGameState& state)
 
 namespace GameTexts {
 
-QString panelText(TStage stage)
+QString panelText(TStage stage, bool passing)
 {
+    if (passing && stage == TStage::PlayerDefends)
+        return TTexts::tr("Отбивайтесь или переводите...");
     switch (stage) {
     case TStage::Idle:
         return TTexts::tr("Новая игра (F5)");
@@ -195,6 +226,19 @@ QString computerBeats(TCardNo card)
         .arg(CardNameInstrumental(card));
 }
 
+QString computerPassesOn(TCardNo card)
+{
+    return TTexts::tr(
+        "Противник переводит %1.", "passes the attack on with a card in the instrumental")
+        .arg(CardNameInstrumental(card));
+}
+
+QString playerPassedOn(TCardNo card)
+{
+    return TTexts::tr("Вы перевели %1.", "passed the attack on with a card in the instrumental")
+        .arg(CardNameInstrumental(card));
+}
+
 QString computerGivesUp()
 {
     return TTexts::tr("Противник берёт.");
@@ -261,11 +305,20 @@ QString refused()
     return TTexts::tr("Эта карта не подходит.");
 }
 
-QString hint(TDecision decision, TStage stage, TCardNo card)
+QString hint(TDecision decision, TStage stage, TCardNo card, THintPlay play)
 {
     if (card == 0)
         return TTexts::tr("Подсказка: нажмите «%1».", "the action button's caption")
             .arg(buttonCaption(stage));
+    if (play == THintPlay::PassOn)
+        return TTexts::tr(
+            "Подсказка: переведите %1.", "pass the attack on with a card in the instrumental")
+            .arg(CardNameInstrumental(card));
+    if (play == THintPlay::PassOnWithShift)
+        return TTexts::tr("Подсказка: переведите %1 (с Shift).",
+            "pass the attack on with a card in the instrumental, the card played with Shift held "
+            "(it could also beat)")
+            .arg(CardNameInstrumental(card));
     if (decision == TDecision::Lead)
         return TTexts::tr("Подсказка: ходите %1.", "a card in the instrumental")
             .arg(CardNameInstrumental(card));
@@ -298,21 +351,26 @@ namespace {
             return (mine ? TTexts::tr("Вы пошли %1.", "a card in the instrumental")
                          : TTexts::tr("Противник пошёл %1.", "a card in the instrumental"))
                 .arg(CardNameInstrumental(laid.card));
+        if (laid.how == TLay::Transfer)
+            return mine ? playerPassedOn(laid.card)
+                        : TTexts::tr("Противник перевёл %1.",
+                            "passed the attack on with a card in the instrumental")
+                              .arg(CardNameInstrumental(laid.card));
         return (mine ? TTexts::tr("Вы подкинули %1.", "a card in the accusative")
                      : TTexts::tr("Противник подкинул %1.", "a card in the accusative"))
             .arg(CardNameAccusative(laid.card));
     }
 
-    QString BoutAnswerLine(const TBoutPair& pair)
+    QString BoutAnswerLine(const TBoutCard& answer, TCardNo beaten)
     {
-        return (pair.defender == TSide::Player
+        return (answer.side == TSide::Player
                 ? TTexts::tr("Вы побили %1 %2.",
                     "the card beaten in the accusative, then the card it was beaten with in the "
                     "instrumental")
                 : TTexts::tr("Противник побил %1 %2.",
                     "the card beaten in the accusative, then the card it was beaten with in the "
                     "instrumental"))
-            .arg(CardNameAccusative(pair.attack.card), CardNameInstrumental(pair.beatenBy));
+            .arg(CardNameAccusative(beaten), CardNameInstrumental(answer.card));
     }
 
 } // namespace
@@ -323,11 +381,11 @@ QStringList lastBout(const TBoutRecord& record)
         return { TTexts::tr("В этой игре ещё ни один ход не закончен.") };
     const TBout& bout = record.Last();
     QStringList lines;
-    for (const TBoutPair& pair : bout.Pairs()) {
-        lines << BoutCardLine(pair.attack);
-        if (pair.beatenBy != 0)
-            lines << BoutAnswerLine(pair);
-    }
+    // In the order laid, each answer with the card it beat.
+    const std::vector<TCardNo> answered = bout.Answered();
+    for (size_t i = 0; i < bout.cards.size(); ++i)
+        lines << (answered[i] != 0 ? BoutAnswerLine(bout.cards[i], answered[i])
+                                   : BoutCardLine(bout.cards[i]));
     const int taken = int(bout.cards.size()) + bout.thrownIn.count();
     switch (bout.end) {
     case TBoutEnd::Beaten:
@@ -378,17 +436,23 @@ QString computerHandTip(int cards)
 QString tableCardTip(const std::vector<TTableCard>& table, size_t place)
 {
     const TCardNo card = table[place].card;
-    const bool attackerIsComputer = table.front().byComputer;
-    if (table[place].byComputer != attackerIsComputer && place > 0)
-        return TTexts::tr("%1, бьёт карту «%2»", "a card, then the card it beats")
-            .arg(CardName(card), CardName(table[place - 1].card));
-    if (AnsweredAt(table, place))
-        return BeatenBy(card, table[place + 1].card);
+    const TTablePairs paired = PairUp(table);
+    if (IsAnswer(table, place))
+        return paired.beats[place] < 0
+            ? CardName(card)
+            : TTexts::tr("%1, бьёт карту «%2»", "a card, then the card it beats")
+                  .arg(CardName(card), CardName(table[size_t(paired.beats[place])].card));
+    if (paired.beatenBy[place] >= 0)
+        return BeatenBy(card, table[size_t(paired.beatenBy[place])].card);
     return Unbeaten(card);
 }
 
-QString panelTip(TStage stage)
+QString panelTip(TStage stage, bool passing)
 {
+    if (passing && stage == TStage::PlayerDefends)
+        return TTexts::tr("Противник нападает: побейте последнюю непобитую карту, переведите "
+                          "картой того же достоинства, пока ничего не побито, или возьмите всё "
+                          "(«Беру»)");
     switch (stage) {
     case TStage::Idle:
         return TTexts::tr("Игра не идёт: «Старт» или F5 начинает новую");

@@ -8,14 +8,23 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <vector>
 
-// One card in play and who laid it. The cards in play are a row in the order laid; whether a
-// card beats the one before it depends on who laid each, which the state alone does not keep.
+// What a card in play does: it attacks (a lead, a card added, a card that passed the attack on)
+// or answers an attacking card. A table known only from the state (a position set up directly)
+// has no such word: its cards attack when laid by the side of the first card and answer
+// otherwise, as the classic rules lay them.
+enum class TTableRole : std::uint8_t { BySide, Attack, Answer };
+
+// One card in play and who laid it. The cards in play are a row in the order laid; an answer
+// beats the last attacking card before it that is still unbeaten, as the defender answers them
+// one at a time, the last laid first.
 struct TTableCard
 {
     TCardNo card = 0;
     bool byComputer = false;
+    TTableRole role = TTableRole::BySide;
 };
 
 // Every text the game shows or says, in the language of the run (its own Russian unless a
@@ -27,8 +36,9 @@ struct TTableCard
 // here.
 namespace GameTexts {
 
-// The message panel and the action button's caption at a stage.
-QString panelText(TStage stage);
+// The message panel and the action button's caption at a stage (with passing, the panel names
+// it where the player defends).
+QString panelText(TStage stage, bool passing = false);
 QString buttonCaption(TStage stage);
 // The banner on the table: the title before the first game, and a game's result.
 QString titleBanner();
@@ -53,6 +63,7 @@ QString newGame(TCardNo trumpCard);
 QString computerLeads(TCardNo card);
 QString computerAdds(TCardNo card);
 QString computerBeats(TCardNo card);
+QString computerPassesOn(TCardNo card);
 QString computerGivesUp();
 QString computerTookTable(int cards);
 QString playerTookTable(int cards, TCardSet addedByComputer);
@@ -63,13 +74,19 @@ QString yourDefence();
 // The end of a game: result, the computer's cards on a win, score.
 QString gameOver(const TGameEnd& end);
 
+// The player's own pass, told because the same card might have beaten.
+QString playerPassedOn(TCardNo card);
 // The player's own card: lifted by a first click, and refused by the rule of the stage.
 QString lifted(TCardNo card);
 QString refused();
 
+// How the hint's card is played: as the decision asks, or passing the attack on, which wants
+// Shift where the same card could also beat.
+enum class THintPlay : std::uint8_t { Play, PassOn, PassOnWithShift };
+
 // The hint: the card the search suggests for the decision, or 0 when pressing the action button
 // is best (its caption at the stage is named).
-QString hint(TDecision decision, TStage stage, TCardNo card);
+QString hint(TDecision decision, TStage stage, TCardNo card, THintPlay play = THintPlay::Play);
 
 // The discarded-cards window.
 QString discards(TCardSet cards);
@@ -86,7 +103,7 @@ QStringList lastBout(const TBoutRecord& record);
 QString deckTip(const TGameState& state);
 QString computerHandTip(int cards);
 QString tableCardTip(const std::vector<TTableCard>& table, size_t place);
-QString panelTip(TStage stage);
+QString panelTip(TStage stage, bool passing = false);
 
 // "1 карта", "3 карты", "5 карт" (nominative) and "1 карту" (accusative); in English "1 card",
 // "3 cards" for both.

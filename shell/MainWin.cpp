@@ -156,6 +156,7 @@ void TMainFrm::ConnectMenu()
     connect(ui->SoundAction, &QAction::triggered, this, &TMainFrm::ToggleSound);
     connect(ui->AnimationAction, &QAction::triggered, this, &TMainFrm::ToggleAnimation);
     connect(ui->ClothAction, &QAction::triggered, this, &TMainFrm::ToggleCloth);
+    connect(ui->PassingAction, &QAction::triggered, this, &TMainFrm::TogglePassing);
     for (QAction* item : ui->DesignGroup->actions())
         connect(item, &QAction::triggered, this, [this, item] { ChooseDesign(item); });
     connect(ui->RandomDesignAction, &QAction::triggered, this, &TMainFrm::ToggleRandomDesign);
@@ -359,7 +360,8 @@ void TMainFrm::CreateCards()
         auto* card = new TCardImg(TCardNo(n), m_cardPictures, ui->ClientArea);
         card->setCursor(hand);
         card->hide();
-        connect(card, &QPushButton::clicked, this, [this, card] { CardClick(card); });
+        connect(card, &QPushButton::clicked, this,
+            [this, card] { CardClick(card, card->ShiftClick()); });
         m_cards[size_t(n)] = card;
     }
 }
@@ -409,9 +411,9 @@ void TMainFrm::PressActionButton()
 }
 
 // A first click lifts a card and lowers the rest of the hand; a click on the lifted card plays it.
-void TMainFrm::CardClick(TCardImg* Sender)
+void TMainFrm::CardClick(TCardImg* Sender, bool passOn)
 {
-    if (DeferWhileThinking([this, Sender] { CardClick(Sender); }))
+    if (DeferWhileThinking([this, Sender, passOn] { CardClick(Sender, passOn); }))
         return;
     // A click that waited for the computer's move may be on a card that has left the hand.
     if (Sender->isHidden() || !State().PlayerHand.contains(Sender->CardNo()))
@@ -422,7 +424,7 @@ void TMainFrm::CardClick(TCardImg* Sender)
         TCardImg* card = m_cards[size_t(n)];
         if (card == Sender) {
             if (IsLifted(card)) {
-                PlayCard(Sender);
+                PlayCard(Sender, passOn);
                 return;
             }
             LiftCard(card, true);
@@ -434,10 +436,15 @@ void TMainFrm::CardClick(TCardImg* Sender)
     DescribeHand();
 }
 
-void TMainFrm::PlayCard(TCardImg* Sender)
+// A card that can only pass the attack on passes it when played; Shift chooses the pass for a card
+// that could also beat, and changes nothing elsewhere.
+void TMainFrm::PlayCard(TCardImg* Sender, bool passOn)
 {
+    const int n = Sender->CardNo();
+    const bool played
+        = passOn && m_game.PassCards().contains(n) ? m_game.PassCard(n) : m_game.PlayCard(n);
     // A refused card changes nothing and stays lifted; only a screen reader hears about it.
-    if (!m_game.PlayCard(Sender->CardNo()) && Stage() != TStage::Idle)
+    if (!played && Stage() != TStage::Idle)
         m_narrator.Refused();
     ThinkIfOwed();
 }
@@ -525,8 +532,9 @@ bool TMainFrm::eventFilter(QObject* watched, QEvent* event)
         const auto* help = static_cast<QHelpEvent*>(event);
         const QPoint onTable(
             int(std::floor(help->pos().x() / m_scale)), int(std::floor(help->pos().y() / m_scale)));
-        const QString tip
-            = watched == ui->MessagePanel ? GameTexts::panelTip(Stage()) : TableTip(onTable);
+        const QString tip = watched == ui->MessagePanel
+            ? GameTexts::panelTip(Stage(), m_game.Rules().Passing())
+            : TableTip(onTable);
         if (tip.isEmpty())
             QToolTip::hideText();
         else
@@ -606,6 +614,13 @@ void TMainFrm::ToggleAnimation()
 {
     m_game.AnimationOn = !m_game.AnimationOn;
     ui->AnimationAction->setChecked(m_game.AnimationOn);
+}
+
+void TMainFrm::TogglePassing()
+{
+    const bool passing = !m_game.NextRules().Passing();
+    m_game.SetRules(TRules { passing ? TRuleSet::Passing : TRuleSet::Classic });
+    ui->PassingAction->setChecked(passing);
 }
 
 void TMainFrm::ExitGame()

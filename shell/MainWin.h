@@ -83,8 +83,10 @@ public:
     // --- Commands of the menu, the buttons and the panel.
     void StartNewGame();
     void PressActionButton();
-    void CardClick(TCardImg* Sender);
-    void PlayCard(TCardImg* Sender);
+    // A click on a card of the hand; `passOn` (Shift held) plays it as a pass of the attack where
+    // the card could either beat or pass.
+    void CardClick(TCardImg* Sender, bool passOn = false);
+    void PlayCard(TCardImg* Sender, bool passOn = false);
     // A design item (its Tag is the design), or null for a random design 1..5.
     void ChooseDesign(QAction* Sender);
     void ToggleRandomDesign();
@@ -92,6 +94,8 @@ public:
     void ToggleCloth();
     void ToggleSound();
     void ToggleAnimation();
+    // "Перевод": passing the attack on, from the next deal.
+    void TogglePassing();
     // A scale item (its Tag is the percentage), and the steps through the items (Ctrl+Plus,
     // Ctrl+Minus and Ctrl+0).
     void SetScale(qreal scale);

@@ -9,7 +9,8 @@
 
 void TMainFrm::Dealt(TCardNo trumpCard)
 {
-    m_record->GameStarted();
+    m_record->GameStarted(
+        m_game.Rules().Passing() ? TRecordKeeper::kPassingRules : TRecordKeeper::kClassicRules);
     ClearHint();
     m_bouts.Dealt();
     UpdateLastBoutWindow();
@@ -50,7 +51,7 @@ void TMainFrm::StageChanged(TStage stage, bool buttonShown)
 {
     ClearHint();
     ui->ActionButton->setProperty("Tag", int(stage));
-    ui->MessagePanel->setText(GameTexts::panelText(stage));
+    ui->MessagePanel->setText(GameTexts::panelText(stage, m_game.Rules().Passing()));
     ui->ActionButton->setText(GameTexts::buttonCaption(stage));
     if (!buttonShown && ui->ActionButton->hasFocus())
         FocusTable();
@@ -128,16 +129,28 @@ void TMainFrm::LayoutPlayerHand()
     Publish();
 }
 
-// The cards in play in the order laid, with who laid each, as the game keeps them.
+// The cards in play in the order laid, with who laid each, as the game keeps them, and what each
+// does as the reports of the bout told it (a pass lies among the attack); a card no report told
+// of (a table set up directly) is read by who laid it.
 std::vector<TTableCard> TMainFrm::TableRows() const
 {
     const TGameState& state = State();
     const TCardSet byComputer = m_game.TableByComputer();
+    TCardSet attacked;
+    TCardSet answered;
+    for (const TBoutCard& laid : m_bouts.Current().cards) {
+        (laid.how == TLay::Beat ? answered : attacked).add(laid.card);
+        (laid.how == TLay::Beat ? attacked : answered).remove(laid.card);
+    }
     std::vector<TTableCard> rows;
     rows.reserve(state.TableCount);
-    for (int i = 1; i <= state.TableCount; ++i)
-        rows.push_back(
-            { state.TableCards[size_t(i)], byComputer.contains(state.TableCards[size_t(i)]) });
+    for (int i = 1; i <= state.TableCount; ++i) {
+        const TCardNo card = state.TableCards[size_t(i)];
+        const TTableRole role = answered.contains(card) ? TTableRole::Answer
+            : attacked.contains(card)                   ? TTableRole::Attack
+                                                        : TTableRole::BySide;
+        rows.push_back({ card, byComputer.contains(card), role });
+    }
     return rows;
 }
 

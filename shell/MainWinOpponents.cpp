@@ -93,9 +93,16 @@ void TMainFrm::ShowHint()
         return;
     const TSpokenCommand command(*this);
     const TSeatView view = m_game.PlayerView();
-    const TCardNo card = view.Decision() == TDecision::None ? 0 : HintSeat().Decide(view);
+    const TMove move
+        = view.Decision() == TDecision::None ? TMove::Pass() : HintSeat().DecideMove(view);
+    const TCardNo card = move.kind == TMoveKind::Pass ? 0 : move.card;
+    // A pass with a card that could also beat is played with Shift: the hint says so.
+    const GameTexts::THintPlay play = move.kind != TMoveKind::Transfer ? GameTexts::THintPlay::Play
+        : view.Legal().contains(card) ? GameTexts::THintPlay::PassOnWithShift
+                                      : GameTexts::THintPlay::PassOn;
     if (card != 0) {
-        // Lifted as by a first click, and focused: Enter or a second click plays it.
+        // Lifted as by a first click, and focused: Enter or a second click plays it (a pass with
+        // a card that could also beat wants Shift).
         for (int n = 1; n <= kCardCount; ++n)
             if (State().PlayerHand.contains(n))
                 LiftCard(m_cards[size_t(n)], n == card);
@@ -104,7 +111,7 @@ void TMainFrm::ShowHint()
     } else if (ui->ActionButton->isVisible()) {
         ui->ActionButton->setFocus(Qt::OtherFocusReason);
     }
-    const QString advice = GameTexts::hint(view.Decision(), Stage(), card);
+    const QString advice = GameTexts::hint(view.Decision(), Stage(), card, play);
     MarkHint(card, advice);
     m_narrator.Hinted(advice);
 }

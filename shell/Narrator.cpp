@@ -3,14 +3,21 @@
 void TNarrator::Dealt(TCardNo trumpCard)
 {
     m_defencePending = false;
+    m_passedOn = false;
     Say(GameTexts::newGame(trumpCard));
 }
 
-// The player's own cards need no words: the player laid them.
+// The player's own cards need no words: the player laid them. A pass is told all the same, since
+// the same card might have beaten; the player then attacks, and is not told so.
 void TNarrator::CardLaid(TSide side, TCardNo card, TLay how)
 {
-    if (side == TSide::Player)
+    if (side == TSide::Player) {
+        if (how == TLay::Transfer) {
+            Say(GameTexts::playerPassedOn(card));
+            m_passedOn = true;
+        }
         return;
+    }
     switch (how) {
     case TLay::Lead:
         Say(GameTexts::computerLeads(card));
@@ -24,6 +31,9 @@ void TNarrator::CardLaid(TSide side, TCardNo card, TLay how)
         break;
     case TLay::Beat:
         Say(GameTexts::computerBeats(card));
+        break;
+    case TLay::Transfer:
+        Say(GameTexts::computerPassesOn(card));
         break;
     }
 }
@@ -47,7 +57,9 @@ void TNarrator::StageSet(TStage stage)
     case TStage::Idle: // the end of a game has been told
         break;
     case TStage::PlayerAttacks:
-        Say(GameTexts::yourAttack());
+        if (!m_passedOn)
+            Say(GameTexts::yourAttack());
+        m_passedOn = false;
         break;
     case TStage::PlayerDefends:
         // The computer sets this stage before it lays its lead; the player hears the card first.

@@ -53,6 +53,7 @@ private:
     TGameState m_shown; // as last drawn
     std::vector<TTableCard> m_table; // m_shown's cards in play, with who laid each
     bool m_defencePending = false; // "your defence" waits for the lead it follows
+    bool m_passedOn = false; // the player's pass: the attack that follows is not announced
     QStringList m_news;
 
     bool m_showsBanner = false;

@@ -32,8 +32,9 @@ class TRecordKeeper : public QObject
     Q_OBJECT
 
 public:
-    // The only rule set so far; a new one is only a new word.
+    // The rule sets, by the record's words: a new one is only a new word.
     static constexpr char kClassicRules[] = "classic";
+    static constexpr char kPassingRules[] = "passing";
 
     enum class TStorage {
         File, // read from and written to the record file

@@ -34,6 +34,8 @@ QString rulesName(const std::string& word)
 {
     if (word == "classic")
         return TTexts::tr("Классические", "the rule set");
+    if (word == "passing")
+        return TTexts::tr("С переводом", "the rule set: passing the attack on");
     return QString::fromStdString(word);
 }
 

@@ -568,6 +568,39 @@
         <source>На этом игра закончилась.</source>
         <translation>Damit war das Spiel zu Ende.</translation>
     </message>
+    <message>
+        <source>Противник переводит %1.</source>
+        <comment>passes the attack on with a card in the instrumental</comment>
+        <translation>Der Computer schiebt mit %1 weiter.</translation>
+    </message>
+    <message>
+        <source>Вы перевели %1.</source>
+        <comment>passed the attack on with a card in the instrumental</comment>
+        <translation>Sie haben mit %1 weitergeschoben.</translation>
+    </message>
+    <message>
+        <source>Подсказка: переведите %1.</source>
+        <comment>pass the attack on with a card in the instrumental</comment>
+        <translation>Tipp: Schieben Sie mit %1 weiter.</translation>
+    </message>
+    <message>
+        <source>Противник перевёл %1.</source>
+        <comment>passed the attack on with a card in the instrumental</comment>
+        <translation>Der Computer hat mit %1 weitergeschoben.</translation>
+    </message>
+    <message>
+        <source>Противник нападает: побейте последнюю непобитую карту, переведите картой того же достоинства, пока ничего не побито, или возьмите всё («Беру»)</source>
+        <translation>Der Computer greift an: Schlagen Sie die letzte ungeschlagene Karte, schieben Sie mit einer Karte gleichen Werts weiter, solange nichts geschlagen ist, oder nehmen Sie alles („Nehmen“)</translation>
+    </message>
+    <message>
+        <source>Отбивайтесь или переводите...</source>
+        <translation>Wehren Sie sich oder schieben Sie weiter...</translation>
+    </message>
+    <message>
+        <source>Подсказка: переведите %1 (с Shift).</source>
+        <comment>pass the attack on with a card in the instrumental, the card played with Shift held (it could also beat)</comment>
+        <translation>Tipp: Schieben Sie mit %1 weiter (mit Umschalttaste).</translation>
+    </message>
 </context>
 <context>
     <name>ScriptHelp</name>
@@ -576,9 +609,10 @@
 Играет в Тальвеи без окна: читает команды со стандартного ввода, по одной в строке,
 и отвечает на каждую одной строкой JSON на стандартный вывод.
 
-Команды: deal D1 ... D36, new SEED, play N, press, sound on|off,
-animation on|off, opponent classic|strong|master, hint, state; пустая строка
-или комментарий # остаются без ответа. Ответы одни и те же на любом языке.
+Команды: deal D1 ... D36, new SEED, play N, pass N, press, rules classic|passing,
+sound on|off, animation on|off, opponent classic|strong|master, hint, state;
+пустая строка или комментарий # остаются без ответа. Ответы одни и те же
+на любом языке.
 Протокол описан в talvei-script(6).
 
 Параметры:
@@ -589,9 +623,10 @@ animation on|off, opponent classic|strong|master, hint, state; пустая ст
 Spielt Talvei ohne Fenster: liest Befehle von der Standardeingabe, einen je Zeile,
 und beantwortet jeden mit einer Zeile JSON auf der Standardausgabe.
 
-Befehle: deal D1 ... D36, new SEED, play N, press, sound on|off,
-animation on|off, opponent classic|strong|master, hint, state; eine leere Zeile
-oder ein Kommentar mit # bleibt ohne Antwort. Die Antworten sind in jeder Sprache gleich.
+Befehle: deal D1 ... D36, new SEED, play N, pass N, press, rules classic|passing,
+sound on|off, animation on|off, opponent classic|strong|master, hint, state;
+eine leere Zeile oder ein Kommentar mit # bleibt ohne Antwort. Die Antworten
+sind in jeder Sprache gleich.
 Das Protokoll beschreibt talvei-script(6).
 
 Optionen:
@@ -667,6 +702,11 @@ Optionen:
     <message>
         <source>Законченных игр пока нет.</source>
         <translation>Noch kein Spiel beendet.</translation>
+    </message>
+    <message>
+        <source>С переводом</source>
+        <comment>the rule set: passing the attack on</comment>
+        <translation>Mit Weiterschieben</translation>
     </message>
 </context>
 <context>
@@ -828,6 +868,10 @@ Optionen:
     <message>
         <source>Статистика…</source>
         <translation>Statistik…</translation>
+    </message>
+    <message>
+        <source>Перевод</source>
+        <translation>Weiterschieben</translation>
     </message>
 </context>
 <context>

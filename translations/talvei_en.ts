@@ -568,6 +568,39 @@
         <source>На этом игра закончилась.</source>
         <translation>With that the game ended.</translation>
     </message>
+    <message>
+        <source>Противник переводит %1.</source>
+        <comment>passes the attack on with a card in the instrumental</comment>
+        <translation>The computer passes the attack on with the %1.</translation>
+    </message>
+    <message>
+        <source>Вы перевели %1.</source>
+        <comment>passed the attack on with a card in the instrumental</comment>
+        <translation>You passed the attack on with the %1.</translation>
+    </message>
+    <message>
+        <source>Подсказка: переведите %1.</source>
+        <comment>pass the attack on with a card in the instrumental</comment>
+        <translation>Hint: pass the attack on with the %1.</translation>
+    </message>
+    <message>
+        <source>Противник перевёл %1.</source>
+        <comment>passed the attack on with a card in the instrumental</comment>
+        <translation>The computer passed the attack on with the %1.</translation>
+    </message>
+    <message>
+        <source>Противник нападает: побейте последнюю непобитую карту, переведите картой того же достоинства, пока ничего не побито, или возьмите всё («Беру»)</source>
+        <translation>The computer attacks: beat the last unbeaten card, pass the attack on with a card of the same rank while nothing is beaten, or take everything (“Take”)</translation>
+    </message>
+    <message>
+        <source>Отбивайтесь или переводите...</source>
+        <translation>Defend or pass it on...</translation>
+    </message>
+    <message>
+        <source>Подсказка: переведите %1 (с Shift).</source>
+        <comment>pass the attack on with a card in the instrumental, the card played with Shift held (it could also beat)</comment>
+        <translation>Hint: pass the attack on with the %1 (hold Shift).</translation>
+    </message>
 </context>
 <context>
     <name>ScriptHelp</name>
@@ -576,9 +609,10 @@
 Играет в Тальвеи без окна: читает команды со стандартного ввода, по одной в строке,
 и отвечает на каждую одной строкой JSON на стандартный вывод.
 
-Команды: deal D1 ... D36, new SEED, play N, press, sound on|off,
-animation on|off, opponent classic|strong|master, hint, state; пустая строка
-или комментарий # остаются без ответа. Ответы одни и те же на любом языке.
+Команды: deal D1 ... D36, new SEED, play N, pass N, press, rules classic|passing,
+sound on|off, animation on|off, opponent classic|strong|master, hint, state;
+пустая строка или комментарий # остаются без ответа. Ответы одни и те же
+на любом языке.
 Протокол описан в talvei-script(6).
 
 Параметры:
@@ -589,9 +623,10 @@ animation on|off, opponent classic|strong|master, hint, state; пустая ст
 Plays Talvei without a window: reads commands from standard input, one a line,
 and answers each with one line of JSON on standard output.
 
-Commands: deal D1 ... D36, new SEED, play N, press, sound on|off,
-animation on|off, opponent classic|strong|master, hint, state; a blank line
-or a # comment gets no answer. The answers are the same in every language.
+Commands: deal D1 ... D36, new SEED, play N, pass N, press, rules classic|passing,
+sound on|off, animation on|off, opponent classic|strong|master, hint, state;
+a blank line or a # comment gets no answer. The answers are the same in every
+language.
 The protocol is described in talvei-script(6).
 
 Options:
@@ -667,6 +702,11 @@ Options:
     <message>
         <source>Законченных игр пока нет.</source>
         <translation>No game finished yet.</translation>
+    </message>
+    <message>
+        <source>С переводом</source>
+        <comment>the rule set: passing the attack on</comment>
+        <translation>Passing</translation>
     </message>
 </context>
 <context>
@@ -828,6 +868,10 @@ Options:
     <message>
         <source>Статистика…</source>
         <translation>Statistics…</translation>
+    </message>
+    <message>
+        <source>Перевод</source>
+        <translation>Passing</translation>
     </message>
 </context>
 <context>

@@ -570,6 +570,39 @@
         <source>На этом игра закончилась.</source>
         <translation>На цьому гра скінчилася.</translation>
     </message>
+    <message>
+        <source>Противник переводит %1.</source>
+        <comment>passes the attack on with a card in the instrumental</comment>
+        <translation>Суперник переводить %1.</translation>
+    </message>
+    <message>
+        <source>Вы перевели %1.</source>
+        <comment>passed the attack on with a card in the instrumental</comment>
+        <translation>Ви перевели %1.</translation>
+    </message>
+    <message>
+        <source>Подсказка: переведите %1.</source>
+        <comment>pass the attack on with a card in the instrumental</comment>
+        <translation>Підказка: переведіть %1.</translation>
+    </message>
+    <message>
+        <source>Противник перевёл %1.</source>
+        <comment>passed the attack on with a card in the instrumental</comment>
+        <translation>Суперник перевів %1.</translation>
+    </message>
+    <message>
+        <source>Противник нападает: побейте последнюю непобитую карту, переведите картой того же достоинства, пока ничего не побито, или возьмите всё («Беру»)</source>
+        <translation>Суперник нападає: побийте останню непобиту карту, переведіть картою того ж значення, поки нічого не побито, або візьміть усе («Беру»)</translation>
+    </message>
+    <message>
+        <source>Отбивайтесь или переводите...</source>
+        <translation>Відбивайтеся або переводьте...</translation>
+    </message>
+    <message>
+        <source>Подсказка: переведите %1 (с Shift).</source>
+        <comment>pass the attack on with a card in the instrumental, the card played with Shift held (it could also beat)</comment>
+        <translation>Підказка: переведіть %1 (із Shift).</translation>
+    </message>
 </context>
 <context>
     <name>ScriptHelp</name>
@@ -578,9 +611,10 @@
 Играет в Тальвеи без окна: читает команды со стандартного ввода, по одной в строке,
 и отвечает на каждую одной строкой JSON на стандартный вывод.
 
-Команды: deal D1 ... D36, new SEED, play N, press, sound on|off,
-animation on|off, opponent classic|strong|master, hint, state; пустая строка
-или комментарий # остаются без ответа. Ответы одни и те же на любом языке.
+Команды: deal D1 ... D36, new SEED, play N, pass N, press, rules classic|passing,
+sound on|off, animation on|off, opponent classic|strong|master, hint, state;
+пустая строка или комментарий # остаются без ответа. Ответы одни и те же
+на любом языке.
 Протокол описан в talvei-script(6).
 
 Параметры:
@@ -591,9 +625,10 @@ animation on|off, opponent classic|strong|master, hint, state; пустая ст
 Грає в Тальвеї без вікна: читає команди зі стандартного введення, по одній у рядку,
 і відповідає на кожну одним рядком JSON у стандартне виведення.
 
-Команди: deal D1 ... D36, new SEED, play N, press, sound on|off,
-animation on|off, opponent classic|strong|master, hint, state; порожній рядок
-чи коментар # лишаються без відповіді. Відповіді однакові будь-якою мовою.
+Команди: deal D1 ... D36, new SEED, play N, pass N, press, rules classic|passing,
+sound on|off, animation on|off, opponent classic|strong|master, hint, state;
+порожній рядок чи коментар # лишаються без відповіді. Відповіді однакові
+будь-якою мовою.
 Протокол описано в talvei-script(6).
 
 Параметри:
@@ -673,6 +708,11 @@ animation on|off, opponent classic|strong|master, hint, state; порожній 
     <message>
         <source>Законченных игр пока нет.</source>
         <translation>Закінчених ігор поки немає.</translation>
+    </message>
+    <message>
+        <source>С переводом</source>
+        <comment>the rule set: passing the attack on</comment>
+        <translation>З переведенням</translation>
     </message>
 </context>
 <context>
@@ -834,6 +874,10 @@ animation on|off, opponent classic|strong|master, hint, state; порожній 
     <message>
         <source>Статистика…</source>
         <translation>Статистика…</translation>
+    </message>
+    <message>
+        <source>Перевод</source>
+        <translation>Переведення</translation>
     </message>
 </context>
 <context>

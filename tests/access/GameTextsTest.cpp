@@ -195,6 +195,17 @@ private slots:
             << "На столе: семёрка бубен побита семёркой червей; семёрка треф не побита; семёрка "
                "пик не побита; шестёрка пик не побита. У противника 5 карт. Колода кончилась. "
                "Козыри — черви.";
+        // The player's seven of spades passed on with the seven of hearts, passed back with the
+        // seven of diamonds: the computer answers the last laid first, its own seven of hearts
+        // next, and the first card still waits.
+        QTest::newRow("passed on: each answer beats the last card still unbeaten")
+            << Counts(2, 0, 4)
+            << std::vector<TTableCard> { { 7, false, TTableRole::Attack },
+                   { 8, true, TTableRole::Attack }, { 5, false, TTableRole::Attack },
+                   { 9, true, TTableRole::Answer }, { 12, true, TTableRole::Answer } }
+            << "На столе: семёрка пик не побита; семёрка червей побита восьмёркой червей; "
+               "семёрка бубен побита восьмёркой бубен. У противника 2 карты. Колода кончилась. "
+               "Козыри — черви.";
         QTest::newRow("the computer holds nothing")
             << Counts(0, 0, 2) << Laid({ 31, -30 })
             << "На столе: король пик побит королём треф. У противника нет карт. Колода кончилась. "

@@ -232,6 +232,123 @@ private slots:
             QCOMPARE(said[i], expected[i]);
     }
 
+    // Passing the attack on, in every language: the computer's pass and the player's as the
+    // screen reader hears them, the hint, the panel, a table where an answer beat the card passed
+    // on (not the card before it), and the last bout with a pass each way.
+    void passingSentences_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("ru")
+            << "ru"
+            << QStringList {
+                   "Противник переводит семёркой бубен.",
+                   "Вы перевели семёркой червей.",
+                   "Подсказка: переведите семёркой бубен.",
+                   "Подсказка: переведите семёркой червей (с Shift).",
+                   "Отбивайтесь или переводите...",
+                   "На столе: семёрка пик не побита; семёрка червей побита восьмёркой червей. У "
+                   "противника 2 карты. Колода кончилась. Козыри — черви.",
+                   "восьмёрка червей, бьёт карту «семёрка червей»",
+                   "Вы пошли семёркой пик.",
+                   "Противник перевёл семёркой бубен.",
+                   "Вы перевели семёркой червей.",
+                   "Противник побил семёрку червей восьмёркой червей.",
+                   "Противник побил семёрку бубен восьмёркой бубен.",
+                   "Противник побил семёрку пик восьмёркой пик.",
+                   "Бито: карты ушли в сброс.",
+               };
+        QTest::newRow("en")
+            << "en"
+            << QStringList {
+                   "The computer passes the attack on with the seven of diamonds.",
+                   "You passed the attack on with the seven of hearts.",
+                   "Hint: pass the attack on with the seven of diamonds.",
+                   "Hint: pass the attack on with the seven of hearts (hold Shift).",
+                   "Defend or pass it on...",
+                   "On the table: seven of spades not beaten; seven of hearts beaten by the eight "
+                   "of hearts. The computer has 2 cards. The deck is used up. Trumps are hearts.",
+                   "eight of hearts, beating the seven of hearts",
+                   "You led the seven of spades.",
+                   "The computer passed the attack on with the seven of diamonds.",
+                   "You passed the attack on with the seven of hearts.",
+                   "The computer beat the seven of hearts with the eight of hearts.",
+                   "The computer beat the seven of diamonds with the eight of diamonds.",
+                   "The computer beat the seven of spades with the eight of spades.",
+                   "Beaten off: the cards went to the discards.",
+               };
+        QTest::newRow("uk") << "uk"
+                            << QStringList {
+                                   "Суперник переводить сімкою бубон.",
+                                   "Ви перевели сімкою чирв.",
+                                   "Підказка: переведіть сімкою бубон.",
+                                   "Підказка: переведіть сімкою чирв (із Shift).",
+                                   "Відбивайтеся або переводьте...",
+                                   "На столі: сімка пік не побита; сімка чирв побита вісімкою "
+                                   "чирв. У суперника 2 карти. Колода скінчилася. Козирі — чирви.",
+                                   "вісімка чирв, б’є карту «сімка чирв»",
+                                   "Ви пішли сімкою пік.",
+                                   "Суперник перевів сімкою бубон.",
+                                   "Ви перевели сімкою чирв.",
+                                   "Суперник побив сімку чирв вісімкою чирв.",
+                                   "Суперник побив сімку бубон вісімкою бубон.",
+                                   "Суперник побив сімку пік вісімкою пік.",
+                                   "Відбій: карти пішли в скид.",
+                               };
+        QTest::newRow("de")
+            << "de"
+            << QStringList {
+                   "Der Computer schiebt mit Karo-Sieben weiter.",
+                   "Sie haben mit Herz-Sieben weitergeschoben.",
+                   "Tipp: Schieben Sie mit Karo-Sieben weiter.",
+                   "Tipp: Schieben Sie mit Herz-Sieben weiter (mit Umschalttaste).",
+                   "Wehren Sie sich oder schieben Sie weiter...",
+                   "Auf dem Tisch: Pik-Sieben nicht geschlagen; Herz-Sieben geschlagen mit "
+                   "Herz-Acht. Der Computer hat 2 Karten. Der Stapel ist aufgebraucht. Trumpf ist "
+                   "Herz.",
+                   "Herz-Acht, schlägt Herz-Sieben",
+                   "Sie haben Pik-Sieben ausgespielt.",
+                   "Der Computer hat mit Karo-Sieben weitergeschoben.",
+                   "Sie haben mit Herz-Sieben weitergeschoben.",
+                   "Der Computer hat Herz-Sieben mit Herz-Acht geschlagen.",
+                   "Der Computer hat Karo-Sieben mit Karo-Acht geschlagen.",
+                   "Der Computer hat Pik-Sieben mit Pik-Acht geschlagen.",
+                   "Abgewehrt: Die Karten sind abgelegt.",
+               };
+    }
+    void passingSentences()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, expected);
+        const TTranslations translations(language);
+        TGameState state;
+        state.ComputerCount = 2;
+        state.Deck[1] = 36; // the ace of hearts
+        state.TrumpCards = SuitCards(SuitOf(36));
+        // The computer's seven of spades, the player's seven of hearts passed on, the computer's
+        // eight of hearts on it; the seven of spades waits.
+        const std::vector<TTableCard> table = { { 7, true, TTableRole::Attack },
+            { 8, false, TTableRole::Attack }, { 12, true, TTableRole::Answer } };
+        TBoutRecord record;
+        record.CardLaid(TSide::Player, 7, TLay::Lead);
+        record.CardLaid(TSide::Computer, 5, TLay::Transfer);
+        record.CardLaid(TSide::Player, 8, TLay::Transfer);
+        record.CardLaid(TSide::Computer, 12, TLay::Beat);
+        record.CardLaid(TSide::Computer, 9, TLay::Beat);
+        record.CardLaid(TSide::Computer, 11, TLay::Beat);
+        record.BoutBeaten();
+        const QStringList said
+            = QStringList { GameTexts::computerPassesOn(5), GameTexts::playerPassedOn(8),
+                  GameTexts::hint(
+                      TDecision::Defend, TStage::PlayerDefends, 5, GameTexts::THintPlay::PassOn),
+                  GameTexts::hint(TDecision::Defend, TStage::PlayerDefends, 8,
+                      GameTexts::THintPlay::PassOnWithShift),
+                  GameTexts::panelText(TStage::PlayerDefends, true),
+                  GameTexts::tableDescription(state, table), GameTexts::tableCardTip(table, 2) }
+            + GameTexts::lastBout(record);
+        QCOMPARE(said, expected);
+    }
+
     // The designs that print letters in their corners print the run's language's letters on the
     // court cards and aces, and nothing else of them changes (but for the shades of the 1x GIF's
     // palette, made for the whole sheet); a language that prints Russian's

@@ -127,8 +127,9 @@ private slots:
         }
     }
 
-    // In every language the action button's caption and the panel's text of each stage fit
-    // their places in the window's own fonts: a text wider than its place fails.
+    // In every language the action button's caption and the panel's text of each stage (with
+    // passing and without) fit their places in the window's own fonts: a text wider than its
+    // place fails.
     void textsFitTheirPlaces()
     {
         for (const TLanguage& language : TTranslations::Offered()) {
@@ -143,10 +144,12 @@ private slots:
                 button->setText(caption);
                 QVERIFY2(button->sizeHint().width() <= button->width(),
                     qPrintable(language + QStringLiteral(": button ") + caption));
-                const QString text = GameTexts::panelText(stage);
-                QVERIFY2(
-                    panel->fontMetrics().horizontalAdvance(text) <= panel->contentsRect().width(),
-                    qPrintable(language + QStringLiteral(": panel ") + text));
+                for (bool passing : { false, true }) {
+                    const QString text = GameTexts::panelText(stage, passing);
+                    QVERIFY2(panel->fontMetrics().horizontalAdvance(text)
+                            <= panel->contentsRect().width(),
+                        qPrintable(language + QStringLiteral(": panel ") + text));
+                }
             }
         }
     }

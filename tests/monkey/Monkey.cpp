@@ -133,13 +133,14 @@ QPoint TMonkey::AnyPoint(const QWidget& widget)
     return QPoint(Below(widget.width()), Below(widget.height()));
 }
 
-QString TMonkey::ClickAt(QPoint at, bool twice, Qt::MouseButton button)
+QString TMonkey::ClickAt(
+    QPoint at, bool twice, Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
 {
     QWindow* target = m_window.windowHandle();
     if (twice)
-        QTest::mouseDClick(target, button, {}, at);
+        QTest::mouseDClick(target, button, modifiers, at);
     else
-        QTest::mouseClick(target, button, {}, at);
+        QTest::mouseClick(target, button, modifiers, at);
     return QStringLiteral("%1%2 at (%3, %4)")
         .arg(twice ? "double-click" : "click", button == Qt::RightButton ? " (right)" : "")
         .arg(at.x())
@@ -163,8 +164,11 @@ QString TMonkey::ClickCard(bool twice)
         if (k-- == 0)
             card = n;
     const TCardImg& button = *m_window.Cards(card);
-    return ClickAt(button.mapTo(&m_window, AnyPoint(button)), twice)
-        + QStringLiteral(" (card %1)").arg(card);
+    // Now and then with Shift, which passes the attack on with a card that could also beat.
+    const bool shift = Below(4) == 0;
+    return ClickAt(button.mapTo(&m_window, AnyPoint(button)), twice, Qt::LeftButton,
+               shift ? Qt::ShiftModifier : Qt::NoModifier)
+        + QStringLiteral(" (card %1%2)").arg(card).arg(shift ? ", Shift" : "");
 }
 
 QString TMonkey::ClickWidget(const char* name, bool twice)

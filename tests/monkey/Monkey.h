@@ -44,7 +44,8 @@ public slots:
 private:
     int Below(int n) { return int(m_rng() % std::uint64_t(n)); }
     QPoint AnyPoint(const QWidget& widget);
-    QString ClickAt(QPoint at, bool twice, Qt::MouseButton button = Qt::LeftButton);
+    QString ClickAt(QPoint at, bool twice, Qt::MouseButton button = Qt::LeftButton,
+        Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     QString ClickAnywhere(bool twice);
     QString ClickCard(bool twice);
     QString ClickWidget(const char* name, bool twice);

@@ -63,7 +63,12 @@ QString StageDisagreement(TMainFrm& window)
     const TStageLook& look = kStageLooks[stage];
     if (ok->text() != QString::fromUtf8(look.button))
         return QStringLiteral("the button reads \"%1\" at stage %2").arg(ok->text()).arg(stage);
-    if (panel->text() != QString::fromUtf8(look.panel))
+    // With passing the defending player's panel names it.
+    const bool passingDefence = game.Rules().Passing() && game.Stage() == TStage::PlayerDefends;
+    const QString panelText = passingDefence
+        ? QStringLiteral("Отбивайтесь или переводите...")
+        : QString::fromUtf8(look.panel);
+    if (panel->text() != panelText)
         return QStringLiteral("the panel reads \"%1\" at stage %2").arg(panel->text()).arg(stage);
     if (ok->isHidden() == game.ActionButtonVisible())
         return QStringLiteral("the button is %1 at stage %2")

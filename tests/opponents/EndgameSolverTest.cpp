@@ -107,4 +107,29 @@ TEST(EndgameSolver, SaysWhenTheBudgetRunsOut)
     EXPECT_FALSE(solver.BestMoves(s, 5).has_value());
 }
 
+// With passing the cards can go round between the hands (a pass, a take, a pass back, a take) and
+// a line of play need not end. From this position, met in a game in the window, such a line used
+// to run the search off its thread's stack; it must give an answer or give up, as with a spent
+// budget, and the computer plays on.
+TEST(EndgameSolver, EndsOnLinesThatGoRound)
+{
+    TPlayState s;
+    s.Deal({}, TRules { TRuleSet::Passing }); // only for the rule set: the cards are laid below
+    TGameState cards;
+    cards.PlayerHand = TCardSet::fromMask(55834578320ULL);
+    cards.ComputerHand = TCardSet::fromMask(8590479880ULL);
+    cards.PlayerCount = 8;
+    cards.ComputerCount = 6;
+    cards.TrumpCards = TCardSet::fromMask(9162596898ULL);
+    cards.Discards = TCardSet::fromMask(4294418535ULL);
+    cards.Deck[1] = cards.TrumpCards.lowest();
+    s.Arrange(cards, {}, TSide::Computer, TPhase::Lead, 8);
+    ASSERT_TRUE(s.Rules().Passing());
+    TEndgameSolver solver(16);
+    const std::optional<TEndgameSolver::TBest> best = solver.BestMoves(s, 2'000'000);
+    if (best) {
+        EXPECT_FALSE(best->moves.empty());
+    }
+}
+
 } // namespace

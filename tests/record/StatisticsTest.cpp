@@ -402,19 +402,24 @@ void StatisticsTest::windowShowsTheRecord()
         figures.contains(QStringLiteral("Обычный: доля побед за 6 игр сначала 0 %, теперь 67 %.")));
     QVERIFY(
         window->findChild<QLabel*>(QStringLiteral("Place"))->text().contains(keeper.FilePath()));
-    // A tally of a key this version does not know is shown too.
+    // Games with passing are named by their rules, and a tally of a key this version does not
+    // know is shown too, by its word.
     TRecordKeeper later(Folder("later"));
     WriteAll(later.FilePath(), RecordJson::Write([] {
         TRecord r;
         r.Add({ { "classic", "passing" }, TOutcome::Won });
+        r.Add({ { "classic", "later" }, TOutcome::Lost });
         return r;
     }()));
     TStatisticsWindow other(later);
     later.Load();
     auto* rows = other.findChild<QTableWidget*>(QStringLiteral("RecordTable"));
-    QCOMPARE(rows->rowCount(), 6);
-    QCOMPARE(rows->item(3, 1)->text(), QStringLiteral("passing"));
-    QCOMPARE(rows->item(3, 3)->text(), QStringLiteral("1"));
+    QCOMPARE(rows->rowCount(), 9);
+    QCOMPARE(rows->item(3, 1)->text(), QStringLiteral("later"));
+    QCOMPARE(rows->item(3, 4)->text(), QStringLiteral("1")); // lost
+    QCOMPARE(rows->item(6, 0)->text(), QStringLiteral("Обычный"));
+    QCOMPARE(rows->item(6, 1)->text(), QStringLiteral("С переводом"));
+    QCOMPARE(rows->item(6, 3)->text(), QStringLiteral("1"));
     window->close();
 }
 
