@@ -114,7 +114,6 @@ TEST(EndgameSolver, SaysWhenTheBudgetRunsOut)
 TEST(EndgameSolver, EndsOnLinesThatGoRound)
 {
     TPlayState s;
-    s.Deal({}, TRules { TRuleSet::Passing }); // only for the rule set: the cards are laid below
     TGameState cards;
     cards.PlayerHand = TCardSet::fromMask(55834578320ULL);
     cards.ComputerHand = TCardSet::fromMask(8590479880ULL);
@@ -123,8 +122,7 @@ TEST(EndgameSolver, EndsOnLinesThatGoRound)
     cards.TrumpCards = TCardSet::fromMask(9162596898ULL);
     cards.Discards = TCardSet::fromMask(4294418535ULL);
     cards.Deck[1] = cards.TrumpCards.lowest();
-    s.Arrange(cards, {}, TSide::Computer, TPhase::Lead, 8);
-    ASSERT_TRUE(s.Rules().Passing());
+    s.Arrange(cards, {}, TSide::Computer, TPhase::Lead, 8, TRules { TRuleSet::Passing });
     TEndgameSolver solver(16);
     const std::optional<TEndgameSolver::TBest> best = solver.BestMoves(s, 2'000'000);
     if (best) {
