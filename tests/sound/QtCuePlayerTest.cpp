@@ -67,6 +67,8 @@ void QtCuePlayerTest::initTestCase()
 
 void QtCuePlayerTest::cleanupTestCase()
 {
+    // What the players left to be deleted later goes now, before the program ends.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QDir::setCurrent(m_oldCurrent);
 }
 
@@ -226,6 +228,11 @@ void QtCuePlayerTest::newCueCutsOffThePrevious()
     const QList<QSoundEffect*> effects = player.findChildren<QSoundEffect*>();
     QCOMPARE(effects.size(), 1);
     QCOMPARE(effects.front()->source().fileName(), QStringLiteral("Click.wav"));
+    // Qt's sample cache loads on a thread of its own, one file after the other: once the last
+    // one is in, the cut-off one is no longer loading, and nothing of either is left half made
+    // when the program ends.
+    QTRY_VERIFY(effects.front()->status() == QSoundEffect::Ready
+        || effects.front()->status() == QSoundEffect::Error);
 }
 
 QTEST_MAIN(QtCuePlayerTest)
