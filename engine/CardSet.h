@@ -18,6 +18,9 @@ public:
     constexpr TCardSet() = default;
 
     static constexpr TCardSet fromMask(std::uint64_t mask) { return TCardSet(mask & kAllCards); }
+    // The same for a mask known to hold only cards 1..36 (a set's own mask, a legal card's bit,
+    // or those combined): the rules' hot path skips the trim.
+    static constexpr TCardSet fromCardBits(std::uint64_t mask) { return TCardSet(mask); }
     static constexpr TCardSet all() { return TCardSet(kAllCards); }
     // The cards numbered above the given one (every card for 0): within one suit, the higher cards.
     static constexpr TCardSet above(int card) { return fromMask(~std::uint64_t(0) << card); }

@@ -5,6 +5,39 @@
 
 #include <stdexcept>
 
+// Inlined where a move is played, so that a game nobody watches goes straight to the position.
+[[gnu::always_inline]] inline void TGame::PlayMove(TMove move)
+{
+    if (m_observer) {
+        PlayMoveReported<true>(move);
+        return;
+    }
+    TReports<false> reports(*this);
+    m_play.Play(move, reports);
+    if (reports.PlayerAttacksNext())
+        ShowStage(TStage::PlayerAttacks);
+}
+
+template <bool Watched> [[gnu::noinline]] void TGame::PlayMoveReported(TMove move)
+{
+    TReports<Watched> reports(*this);
+    m_play.Play(move, reports);
+    if (reports.PlayerAttacksNext())
+        ShowStage(TStage::PlayerAttacks);
+}
+
+// The classic rules choose among the allowed cards, so their choice needs no check and no view
+// on the self-play's hot path. Any other seat gets the view, and its answer is checked.
+[[gnu::always_inline]] inline TMove TGame::AskComputer(const TLegalMoves& legal)
+{
+    if (m_computer == &m_classic) [[likely]]
+        return TClassicRules::FromLegal(m_play.Decision(), legal, m_play.Trumps());
+    const TMove move = AskSeat();
+    if (!legal.contains(move)) [[unlikely]]
+        RefuseSeatMove();
+    return move;
+}
+
 void TGame::NewGame()
 {
     const TCommandEnd check { *this };
@@ -128,22 +161,6 @@ void TGame::ComputerTurns()
     }
 }
 
-void TGame::PlayMove(TMove move)
-{
-    if (m_observer)
-        PlayMoveReported<true>(move);
-    else
-        PlayMoveReported<false>(move);
-}
-
-template <bool Watched> void TGame::PlayMoveReported(TMove move)
-{
-    TReports<Watched> reports(*this);
-    m_play.Play(move, reports);
-    if (reports.PlayerAttacksNext())
-        ShowStage(TStage::PlayerAttacks);
-}
-
 bool TGame::EndBout(bool ComputerAttacked)
 {
     m_play.m_attacker = ComputerAttacked ? TSide::Computer : TSide::Player;
@@ -155,18 +172,6 @@ bool TGame::EndBout(bool ComputerAttacked)
         m_play.BeatOff(reports);
     }
     return !m_play.IsOver();
-}
-
-// The classic rules choose among the allowed cards, so their choice needs no check and no view
-// on the self-play's hot path. Any other seat gets the view, and its answer is checked.
-TMove TGame::AskComputer(const TLegalMoves& legal)
-{
-    if (m_computer == &m_classic)
-        return TClassicRules::FromLegal(m_play.Decision(), legal, m_play.Trumps());
-    const TMove move = AskSeat();
-    if (!legal.contains(move)) [[unlikely]]
-        RefuseSeatMove();
-    return move;
 }
 
 TMove TGame::AskSeat()

@@ -72,27 +72,26 @@ bool TPlayState::Deal(const std::array<std::uint8_t, 36>& picks, TRules rules)
     s.ComputerCount = 6;
     ClearTable();
     m_known[0] = m_known[1] = {};
-    s.PlayerHand = {};
-    s.ComputerHand = {};
     s.Discards = {};
     s.TrumpCards = SuitCards(SuitOf(s.Deck[1]));
     m_rules = rules;
     m_result = TPlayResult::Drawn;
 
-    // The side with the lower trump moves first; a side without trumps never beats one that has
-    // them, and with none on either side the player begins. 37 stands for "no trump".
-    int playerLowest = 37;
-    for (int i = 36; i >= 31; --i) {
-        s.PlayerHand.add(s.Deck[i]);
-        if (s.TrumpCards.contains(s.Deck[i]) && s.Deck[i] < playerLowest)
-            playerLowest = s.Deck[i];
+    // The player gets the six top cards, the computer the six under them. The side with the
+    // lower trump moves first; a side without trumps never beats one that has them, and with none
+    // on either side the player begins. (Within one suit a lower number is a lower card.)
+    std::uint64_t player = 0;
+    std::uint64_t computer = 0;
+    for (int i = 0; i < 6; ++i) {
+        player |= std::uint64_t(1) << (s.Deck[std::size_t(36 - i)] - 1);
+        computer |= std::uint64_t(1) << (s.Deck[std::size_t(30 - i)] - 1);
     }
-    bool playerFirst = true;
-    for (int i = 30; i >= 25; --i) {
-        s.ComputerHand.add(s.Deck[i]);
-        if (s.TrumpCards.contains(s.Deck[i]) && s.Deck[i] < playerLowest)
-            playerFirst = false;
-    }
+    s.PlayerHand = TCardSet::fromCardBits(player);
+    s.ComputerHand = TCardSet::fromCardBits(computer);
+    const TCardNo playerTrump = (s.PlayerHand & s.TrumpCards).lowest();
+    const TCardNo computerTrump = (s.ComputerHand & s.TrumpCards).lowest();
+    const bool playerFirst
+        = computerTrump == 0 || (playerTrump != 0 && playerTrump < computerTrump);
     StartBout(playerFirst ? TSide::Player : TSide::Computer);
     return playerFirst;
 }
@@ -111,7 +110,7 @@ void TPlayState::Arrange(const TGameState& cards, TCardSet byComputer, TSide att
         m_unbeaten.add(LastCard());
     m_known[0] = m_known[1] = {};
     m_attacker = attacker;
-    m_phase = phase;
+    SetPhase(phase);
     m_allowance = std::uint8_t(allowance > 0 ? allowance : 0);
     m_result = phase == TPhase::Over ? ResultNow() : TPlayResult::Drawn;
 }
@@ -137,7 +136,7 @@ TPlayState TPlayState::FromView(
     c.DeckCount = std::uint8_t(view.DeckCount());
     s.m_known[int(Other(me))] = view.OtherKnown();
     s.m_attacker = view.Attacker();
-    s.m_phase = view.Phase();
+    s.SetPhase(view.Phase());
     s.m_allowance = std::uint8_t(view.BoutAllowance());
     s.m_unbeaten = view.Unbeaten();
     s.m_rules = view.Rules();

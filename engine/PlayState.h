@@ -59,7 +59,7 @@ public:
 
     TPhase Phase() const { return m_phase; }
     TSide Attacker() const { return m_attacker; }
-    TSide ToMove() const { return m_phase == TPhase::Defend ? Other(m_attacker) : m_attacker; }
+    TSide ToMove() const { return m_toMove; }
     bool IsOver() const { return m_phase == TPhase::Over; }
     TPlayResult Result() const { return m_result; }
     TRules Rules() const { return m_rules; }
@@ -139,6 +139,13 @@ private:
     {
         return side == TSide::Player ? m_cards.PlayerCount : m_cards.ComputerCount;
     }
+    // Every change of phase or attacker goes through here, so that ToMove() is one load: the
+    // game asks it several times a move.
+    void SetPhase(TPhase phase)
+    {
+        m_phase = phase;
+        m_toMove = phase == TPhase::Defend ? Other(m_attacker) : m_attacker;
+    }
     void Lay(TSide side, TCardNo card);
     void ClearTable();
     void StartBout(TSide attacker);
@@ -146,8 +153,10 @@ private:
     TPlayResult ResultNow() const;
     template <class Sink> void Refill(TSide side, Sink& sink);
     template <class Sink> void EndBout(TSide next, Sink& sink);
-    template <class Sink> void Take(Sink& sink);
-    template <class Sink> void BeatOff(Sink& sink);
+    // The bout's end is out of line: the move that only lays a card then saves and restores
+    // nothing it does not use.
+    template <class Sink> [[gnu::noinline]] void Take(Sink& sink);
+    template <class Sink> [[gnu::noinline]] void BeatOff(Sink& sink);
 
     TGameState m_cards;
     TCardSet m_tableSet;
@@ -155,6 +164,7 @@ private:
     TCardSet m_unbeaten;
     TCardSet m_known[2];
     TSide m_attacker = TSide::Player;
+    TSide m_toMove = TSide::Player;
     TPhase m_phase = TPhase::Over;
     std::uint8_t m_allowance = 0;
     TRules m_rules;

@@ -11,14 +11,14 @@ inline void TPlayState::Lay(TSide side, TCardNo card)
     // A legal card is 1..36: the sets change by its bit, without the range checks of add().
     const std::uint64_t bit = std::uint64_t(1) << (card - 1);
     TCardSet& hand = HandRef(side);
-    hand = TCardSet::fromMask(hand.mask() & ~bit);
+    hand = TCardSet::fromCardBits(hand.mask() & ~bit);
     --CountRef(side);
     m_cards.TableCards[++m_cards.TableCount] = card;
-    m_tableSet = TCardSet::fromMask(m_tableSet.mask() | bit);
+    m_tableSet = TCardSet::fromCardBits(m_tableSet.mask() | bit);
     TCardSet& known = m_known[int(side)];
-    known = TCardSet::fromMask(known.mask() & ~bit);
+    known = TCardSet::fromCardBits(known.mask() & ~bit);
     if (side == TSide::Computer)
-        m_byComputer = TCardSet::fromMask(m_byComputer.mask() | bit);
+        m_byComputer = TCardSet::fromCardBits(m_byComputer.mask() | bit);
 }
 
 inline void TPlayState::ClearTable()
@@ -32,7 +32,7 @@ inline void TPlayState::ClearTable()
 inline void TPlayState::StartBout(TSide attacker)
 {
     m_attacker = attacker;
-    m_phase = TPhase::Lead;
+    SetPhase(TPhase::Lead);
     m_allowance = std::uint8_t(Count(Other(attacker)));
 }
 
@@ -47,9 +47,9 @@ template <class Sink> void TPlayState::Play(TMove move, Sink& sink)
         case TPhase::Add:
             if (m_allowance > 0)
                 --m_allowance;
-            m_unbeaten = m_unbeaten | TCardSet::fromMask(std::uint64_t(1) << (card - 1));
+            m_unbeaten = TCardSet::fromCardBits(m_unbeaten.mask() | std::uint64_t(1) << (card - 1));
             sink.Laid(side, card, m_phase == TPhase::Lead ? TLaid::Lead : TLaid::Add);
-            m_phase = TPhase::Defend;
+            SetPhase(TPhase::Defend);
             return;
         case TPhase::Defend:
             if (m_rules.Passing()) [[unlikely]] {
@@ -67,12 +67,12 @@ template <class Sink> void TPlayState::Play(TMove move, Sink& sink)
             if (AttackDone())
                 BeatOff(sink);
             else
-                m_phase = TPhase::Add;
+                SetPhase(TPhase::Add);
             return;
         case TPhase::ThrowIn:
             if (m_allowance > 0)
                 --m_allowance;
-            m_unbeaten = m_unbeaten | TCardSet::fromMask(std::uint64_t(1) << (card - 1));
+            m_unbeaten = TCardSet::fromCardBits(m_unbeaten.mask() | std::uint64_t(1) << (card - 1));
             sink.Laid(side, card, TLaid::ThrowIn);
             if (AttackDone())
                 Take(sink);
@@ -86,8 +86,9 @@ template <class Sink> void TPlayState::Play(TMove move, Sink& sink)
         // The defender becomes the attacker, and the other side answers every card on the table;
         // the attack may grow only while that side can still answer it all.
         Lay(side, move.card);
-        m_unbeaten = m_unbeaten | TCardSet::fromMask(std::uint64_t(1) << (move.card - 1));
+        m_unbeaten = TCardSet::fromCardBits(m_unbeaten.mask() | std::uint64_t(1) << (move.card - 1));
         m_attacker = side;
+        SetPhase(TPhase::Defend);
         m_allowance = std::uint8_t(Count(Other(side)) - m_unbeaten.count());
         sink.Laid(side, move.card, TLaid::Transfer);
         return;
@@ -101,7 +102,7 @@ template <class Sink> void TPlayState::Play(TMove move, Sink& sink)
         if (AttackDone())
             Take(sink);
         else
-            m_phase = TPhase::ThrowIn;
+            SetPhase(TPhase::ThrowIn);
         return;
     case TPhase::ThrowIn:
         Take(sink);
@@ -137,7 +138,7 @@ template <class Sink> void TPlayState::Refill(TSide side, Sink& sink)
         std::uint64_t bits = 0;
         for (int i = 0; i < n; ++i)
             bits |= std::uint64_t(1) << (s.Deck[s.DeckCount - i] - 1);
-        drawn = TCardSet::fromMask(bits);
+        drawn = TCardSet::fromCardBits(bits);
         hand = hand | drawn;
         count = std::uint8_t(count + n);
         s.DeckCount = std::uint8_t(s.DeckCount - n);
@@ -154,7 +155,7 @@ template <class Sink> void TPlayState::EndBout(TSide next, Sink& sink)
     Refill(m_attacker, sink);
     Refill(Other(m_attacker), sink);
     if (m_cards.PlayerCount == 0 || m_cards.ComputerCount == 0) {
-        m_phase = TPhase::Over;
+        SetPhase(TPhase::Over);
         m_result = ResultNow();
         sink.Ended(m_result);
         return;
