@@ -45,11 +45,11 @@ TSearchBudget TSearchBudget::Strong()
 {
     TSearchBudget b;
     b.samples = 1000;
-    b.endgameNodes = 150000;
+    b.endgameNodes = 100000;
     b.solveDeckAtMost = 2;
     b.solvedSamples = 60;
     b.sampleNodes = 2000;
-    b.decisionNodes = 150000;
+    b.decisionNodes = 100000;
     return b;
 }
 
