@@ -1,17 +1,30 @@
 #include "BoutRecord.h"
 
-std::vector<TCardNo> TBout::Answered() const
+std::vector<int> AnsweredPlaces(const std::vector<bool>& isAnswer)
 {
-    std::vector<TCardNo> answered(cards.size(), 0);
-    std::vector<TCardNo> unbeaten;
-    for (size_t i = 0; i < cards.size(); ++i) {
-        if (cards[i].how != TLay::Beat || unbeaten.empty()) {
-            unbeaten.push_back(cards[i].card);
-        } else {
-            answered[i] = unbeaten.back();
+    std::vector<int> places(isAnswer.size(), -1);
+    std::vector<int> unbeaten;
+    for (size_t i = 0; i < isAnswer.size(); ++i) {
+        if (!isAnswer[i]) {
+            unbeaten.push_back(int(i));
+        } else if (!unbeaten.empty()) {
+            places[i] = unbeaten.back();
             unbeaten.pop_back();
         }
     }
+    return places;
+}
+
+std::vector<TCardNo> TBout::Answered() const
+{
+    std::vector<bool> isAnswer(cards.size());
+    for (size_t i = 0; i < cards.size(); ++i)
+        isAnswer[i] = cards[i].how == TLay::Beat;
+    const std::vector<int> places = AnsweredPlaces(isAnswer);
+    std::vector<TCardNo> answered(cards.size(), 0);
+    for (size_t i = 0; i < cards.size(); ++i)
+        if (places[i] >= 0)
+            answered[i] = cards[size_t(places[i])].card;
     return answered;
 }
 

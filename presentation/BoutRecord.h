@@ -14,6 +14,13 @@ struct TBoutCard
     TLay how;
 };
 
+// Who answered whom, for cards in the order laid: for each card, the place of the card it beat, or
+// -1 for a card of the attack. Each answer beats the last card of the attack laid before it that
+// still stands unbeaten, as the defender answers them; an answer with no such card beats nothing
+// and is not a card of the attack either. The last bout and the screen reader's table both pair
+// cards by this.
+std::vector<int> AnsweredPlaces(const std::vector<bool>& isAnswer);
+
 // A card of the attack and the card that beat it (0 while it stands unbeaten).
 struct TBoutPair
 {

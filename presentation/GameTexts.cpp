@@ -43,16 +43,13 @@ struct TTablePairs
 TTablePairs PairUp(const std::vector<TTableCard>& table)
 {
     TTablePairs pairs { std::vector<int>(table.size(), -1), std::vector<int>(table.size(), -1) };
-    std::vector<int> unbeaten;
-    for (size_t i = 0; i < table.size(); ++i) {
-        if (!IsAnswer(table, i)) {
-            unbeaten.push_back(int(i));
-        } else if (!unbeaten.empty()) {
-            pairs.beats[i] = unbeaten.back();
-            pairs.beatenBy[size_t(unbeaten.back())] = int(i);
-            unbeaten.pop_back();
-        }
-    }
+    std::vector<bool> isAnswer(table.size());
+    for (size_t i = 0; i < table.size(); ++i)
+        isAnswer[i] = IsAnswer(table, i);
+    pairs.beats = AnsweredPlaces(isAnswer);
+    for (size_t i = 0; i < table.size(); ++i)
+        if (pairs.beats[i] >= 0)
+            pairs.beatenBy[size_t(pairs.beats[i])] = int(i);
     return pairs;
 }
 

@@ -283,6 +283,31 @@ private slots:
     // The last bout told from the game's reports: each card with who laid it, an answer with the
     // card it beat, then the end; a new deal forgets it, and a game that ends with cards on the
     // table ends their bout.
+    // Cards in the order laid, 'a' a card of the attack and 'b' an answer: the place each answer
+    // beat. After a pass several cards stand unbeaten and are answered last first; an answer
+    // with nothing left to beat (never in a game) pairs with nothing, and nothing pairs with it.
+    void answeredPlaces_data()
+    {
+        QTest::addColumn<QString>("laid");
+        QTest::addColumn<QList<int>>("beat");
+        QTest::newRow("attack and answer") << "abab" << QList<int> { -1, 0, -1, 2 };
+        QTest::newRow("passed on twice") << "aaabbb" << QList<int> { -1, -1, -1, 2, 1, 0 };
+        QTest::newRow("added after a pass") << "aabbab" << QList<int> { -1, -1, 1, 0, -1, 4 };
+        QTest::newRow("an answer first") << "bab" << QList<int> { -1, -1, 1 };
+        QTest::newRow("more answers than attacks") << "abb" << QList<int> { -1, 0, -1 };
+        QTest::newRow("nothing laid") << "" << QList<int> {};
+    }
+    void answeredPlaces()
+    {
+        QFETCH(QString, laid);
+        QFETCH(QList<int>, beat);
+        std::vector<bool> isAnswer;
+        for (QChar c : laid)
+            isAnswer.push_back(c == u'b');
+        const std::vector<int> places = AnsweredPlaces(isAnswer);
+        QCOMPARE(QList<int>(places.begin(), places.end()), beat);
+    }
+
     void lastBout()
     {
         TBoutRecord record;
