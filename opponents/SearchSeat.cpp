@@ -53,15 +53,17 @@ TSearchBudget TSearchBudget::Strong()
     return b;
 }
 
+// A decision visits at most 1,200,000 positions in all, the endgame's as the samples' (300 of
+// 4,000 each): about half a second of one core, so that no decision of the master takes a second.
 TSearchBudget TSearchBudget::Master()
 {
     TSearchBudget b;
     b.samples = 5000;
-    b.endgameNodes = 2000000;
+    b.endgameNodes = 1200000;
     b.solveDeckAtMost = 5;
     b.solvedSamples = 300;
     b.sampleNodes = 4000;
-    b.decisionNodes = 2500000;
+    b.decisionNodes = 1200000;
     return b;
 }
 
