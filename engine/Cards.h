@@ -2,6 +2,9 @@
 
 #include "CardSet.h"
 
+#include <bit>
+#include <cstdint>
+
 // Card numbers run 1..36, four to a rank: rank index (n - 1) / 4 gives 0 six .. 8 ace, and suit
 // index n % 4 gives 0 hearts, 1 diamonds, 2 clubs, 3 spades. Within one suit a higher number is a
 // higher card; across a rank the numbers run diamonds, clubs, spades, hearts.
@@ -43,14 +46,48 @@ constexpr TCardSet SuitCards(int suit)
     return TCardSet::fromMask(kHearts >> ((4 - suit) % 4));
 }
 
+namespace CardsDetail {
 // Every card that beats the attacking card with the given trumps: a higher card of the same suit,
 // or a trump over a non-trump; a trump falls only to a higher trump.
-constexpr TCardSet CardsThatBeat(int attacker, TCardSet TrumpCards)
+constexpr TCardSet WorkOutBeaters(int attacker, TCardSet TrumpCards)
 {
     const TCardSet higher = TCardSet::above(attacker);
     if (TrumpCards.contains(attacker))
         return TrumpCards & higher;
     return (SuitCards(SuitOf(attacker)) & higher) | TrumpCards;
+}
+
+// The same for each trump suit and each card 0..36, worked out once. A row is found by the
+// trump suit's lowest card, 1..4.
+struct TBeatTable
+{
+    std::uint64_t trumps[4];
+    std::uint64_t beaters[4][37];
+};
+constexpr TBeatTable MakeBeatTable()
+{
+    TBeatTable table {};
+    for (int row = 0; row < 4; ++row) {
+        const TCardSet trumps = SuitCards(SuitOf(row + 1));
+        table.trumps[row] = trumps.mask();
+        for (int card = 0; card <= 36; ++card)
+            table.beaters[row][card] = WorkOutBeaters(card, trumps).mask();
+    }
+    return table;
+}
+inline constexpr TBeatTable kBeatTable = MakeBeatTable();
+} // namespace CardsDetail
+
+// Every card that beats the attacking card (0..36) with the given trumps: a higher card of the
+// same suit, or a trump over a non-trump; a trump falls only to a higher trump. The trumps of a
+// dealt game are a whole suit, and then the answer is looked up (a defender's every move asks
+// it); any other set of trumps is worked out.
+constexpr TCardSet CardsThatBeat(int attacker, TCardSet TrumpCards)
+{
+    const int row = std::countr_zero(TrumpCards.mask()) & 3;
+    if (TrumpCards.mask() != CardsDetail::kBeatTable.trumps[row]) [[unlikely]]
+        return CardsDetail::WorkOutBeaters(attacker, TrumpCards);
+    return TCardSet::fromCardBits(CardsDetail::kBeatTable.beaters[row][attacker]);
 }
 
 // Whether the defending card beats the attacking card: the same rule, asked of one card.

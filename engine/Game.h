@@ -178,6 +178,22 @@ private:
 
 // The small steps that the files of the game share, here so that every caller inlines them.
 
+// The player's cards the position would take now: none while the computer is to move or owes
+// its answer, or with no game running.
+inline bool TGame::PlayerAsked() const
+{
+    return !m_answerOwed && m_stage != TStage::Idle && m_play.ToMove() == TSide::Player;
+}
+
+inline TCardSet TGame::LegalCards() const
+{
+    if (!PlayerAsked())
+        return {};
+    if (m_play.Rules().Passing()) [[unlikely]]
+        return m_play.Legal() | m_play.Transfers();
+    return m_play.Legal();
+}
+
 inline void TGame::ClickSound()
 {
     if (SoundOn)

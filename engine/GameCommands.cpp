@@ -59,21 +59,6 @@ bool TGame::DealCards()
     return playerFirst;
 }
 
-// The player's cards the position would take now: none while the computer is to move or owes
-// its answer, or with no game running.
-bool TGame::PlayerAsked() const
-{
-    return !m_answerOwed && m_stage != TStage::Idle && m_play.ToMove() == TSide::Player;
-}
-
-TCardSet TGame::LegalCards() const
-{
-    if (!PlayerAsked())
-        return {};
-    const TLegalMoves moves = m_play.Moves();
-    return moves.lay | moves.transfer;
-}
-
 TCardSet TGame::PassCards() const
 {
     return LegalCards() & m_play.Transfers();
@@ -85,9 +70,8 @@ bool TGame::PlayCard(int n)
     const TCommandEnd check { *this };
     if (!PlayerAsked())
         return false;
-    const TLegalMoves moves = m_play.Moves();
-    if (!moves.lay.contains(n)) [[unlikely]]
-        return moves.transfer.contains(n) && PassCard(n);
+    if (!m_play.Legal().contains(n)) [[unlikely]]
+        return m_play.Transfers().contains(n) && PassCard(n);
     if (m_play.Phase() == TPhase::Lead)
         m_firstAnswer = true;
     PlayMove(TMove::Lay(TCardNo(n)));

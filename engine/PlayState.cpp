@@ -136,10 +136,10 @@ TPlayState TPlayState::FromView(
     c.DeckCount = std::uint8_t(view.DeckCount());
     s.m_known[int(Other(me))] = view.OtherKnown();
     s.m_attacker = view.Attacker();
-    s.SetPhase(view.Phase());
     s.m_allowance = std::uint8_t(view.BoutAllowance());
     s.m_unbeaten = view.Unbeaten();
     s.m_rules = view.Rules();
+    s.SetPhase(view.Phase());
     return s;
 }
 

@@ -76,7 +76,7 @@ public:
 
     // Every move of the side to move; nothing once the game is over.
     TLegalMoves Moves() const;
-    TCardSet Legal() const { return Moves().lay; }
+    TCardSet Legal() const { return m_legal; }
     // The cards that pass the attack on now (only ever with passing, and only to a defender who
     // has beaten nothing yet in the bout).
     TCardSet Transfers() const;
@@ -139,13 +139,17 @@ private:
     {
         return side == TSide::Player ? m_cards.PlayerCount : m_cards.ComputerCount;
     }
-    // Every change of phase or attacker goes through here, so that ToMove() is one load: the
-    // game asks it several times a move.
+    // Every change of phase or attacker goes through here, so that ToMove() and Legal() are
+    // loads: the game and the searches ask them several times a move. A move that leaves the
+    // phase as it was but changes what may follow it (a card thrown in, a passed-on card beaten)
+    // works the legal cards out again itself.
     void SetPhase(TPhase phase)
     {
         m_phase = phase;
         m_toMove = phase == TPhase::Defend ? Other(m_attacker) : m_attacker;
+        m_legal = LegalIn(phase);
     }
+    TCardSet LegalIn(TPhase phase) const;
     void Lay(TSide side, TCardNo card);
     void ClearTable();
     void StartBout(TSide attacker);
@@ -162,6 +166,8 @@ private:
     TCardSet m_tableSet;
     TCardSet m_byComputer;
     TCardSet m_unbeaten;
+    // The cards the side to move may lay now (SetPhase).
+    TCardSet m_legal;
     TCardSet m_known[2];
     TSide m_attacker = TSide::Player;
     TSide m_toMove = TSide::Player;
@@ -185,23 +191,28 @@ inline TCardSet TPlayState::Transfers() const
 // Attacking, any card goes on an empty table; after that its rank must already lie there
 // (attacking cards, beating cards and cards added all count). Defending, the card must beat the
 // card it answers: the last one laid of those unbeaten.
-[[gnu::always_inline]] inline TLegalMoves TPlayState::Moves() const
+[[gnu::always_inline]] inline TCardSet TPlayState::LegalIn(TPhase phase) const
 {
-    switch (m_phase) {
+    switch (phase) {
     case TPhase::Lead:
-        return { Hand(m_attacker), false, {} };
+        return Hand(m_attacker);
     case TPhase::Add:
     case TPhase::ThrowIn:
-        return { Hand(m_attacker) & SameRanks(m_tableSet), true, {} };
+        return Hand(m_attacker) & SameRanks(m_tableSet);
     case TPhase::Defend:
         // With the classic rules the card to answer is always the last one laid.
         if (m_rules.Passing()) [[unlikely]]
-            return { Hand(Other(m_attacker)) & CardsThatBeat(Target(), m_cards.TrumpCards), true,
-                Transfers() };
-        return { Hand(Other(m_attacker)) & CardsThatBeat(LastCard(), m_cards.TrumpCards), true,
-            {} };
+            return Hand(Other(m_attacker)) & CardsThatBeat(Target(), m_cards.TrumpCards);
+        return Hand(Other(m_attacker)) & CardsThatBeat(LastCard(), m_cards.TrumpCards);
     case TPhase::Over:
         break;
     }
     return {};
+}
+
+[[gnu::always_inline]] inline TLegalMoves TPlayState::Moves() const
+{
+    if (m_rules.Passing()) [[unlikely]]
+        return { m_legal, CanPass(), Transfers() };
+    return { m_legal, CanPass(), {} };
 }

@@ -58,8 +58,10 @@ template <class Sink> void TPlayState::Play(TMove move, Sink& sink)
                 m_unbeaten
                     = TCardSet::fromMask(m_unbeaten.mask() & ~(std::uint64_t(1) << (Target() - 1)));
                 sink.Laid(side, card, TLaid::Beat);
-                if (!m_unbeaten.empty())
+                if (!m_unbeaten.empty()) {
+                    m_legal = LegalIn(TPhase::Defend);
                     return;
+                }
             } else {
                 m_unbeaten = {};
                 sink.Laid(side, card, TLaid::Beat);
@@ -76,6 +78,8 @@ template <class Sink> void TPlayState::Play(TMove move, Sink& sink)
             sink.Laid(side, card, TLaid::ThrowIn);
             if (AttackDone())
                 Take(sink);
+            else
+                m_legal = LegalIn(TPhase::ThrowIn);
             return;
         case TPhase::Over:
             return;
@@ -152,8 +156,14 @@ template <class Sink> void TPlayState::Refill(TSide side, Sink& sink)
 // hand is empty and the game is over.
 template <class Sink> void TPlayState::EndBout(TSide next, Sink& sink)
 {
-    Refill(m_attacker, sink);
-    Refill(Other(m_attacker), sink);
+    if (m_cards.DeckCount != 0) {
+        Refill(m_attacker, sink);
+        Refill(Other(m_attacker), sink);
+    } else {
+        // Late in the game nobody draws: most bouts end here.
+        sink.Refilled(m_attacker, {});
+        sink.Refilled(Other(m_attacker), {});
+    }
     if (m_cards.PlayerCount == 0 || m_cards.ComputerCount == 0) {
         SetPhase(TPhase::Over);
         m_result = ResultNow();
