@@ -155,7 +155,7 @@ private:
     void StartBout(TSide attacker);
     bool AttackDone() const { return m_allowance == 0 || Count(m_attacker) == 0; }
     TPlayResult ResultNow() const;
-    template <class Sink> void Refill(TSide side, Sink& sink);
+    template <class Sink> [[gnu::always_inline]] void Refill(TSide side, Sink& sink);
     template <class Sink> void EndBout(TSide next, Sink& sink);
     // The bout's end is out of line: the move that only lays a card then saves and restores
     // nothing it does not use.

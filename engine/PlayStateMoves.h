@@ -119,7 +119,7 @@ template <class Sink> void TPlayState::Play(TMove move, Sink& sink)
 
 // Takes cards from the top of the deck until the hand holds six or the deck is empty; the trump
 // under the deck comes last, and whoever draws it is known to hold it.
-template <class Sink> void TPlayState::Refill(TSide side, Sink& sink)
+template <class Sink> inline void TPlayState::Refill(TSide side, Sink& sink)
 {
     constexpr int kHandSize = 6;
     TGameState& s = m_cards;
