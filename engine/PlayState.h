@@ -124,7 +124,7 @@ public:
     TCardNo DeckCard(int i) const { return m_cards.Deck[std::size_t(i)]; }
     // The cards of a side's hand that the other side knows of: taken from the table, or the
     // face-up trump drawn, and not played since.
-    TCardSet Known(TSide side) const { return m_known[int(side)]; }
+    TCardSet Known(TSide side) const { return m_known[int(side)] & Hand(side); }
 
 private:
     // The game keeps the run's score and the player's attack count in the same record, for the
@@ -168,6 +168,9 @@ private:
     TCardSet m_unbeaten;
     // The cards the side to move may lay now (SetPhase).
     TCardSet m_legal;
+    // The cards each side was seen to take (or the trump it drew); those still in its hand are
+    // known. A card leaves a hand only for the table, and comes back to one only by a taking, so
+    // a move need not clear it here.
     TCardSet m_known[2];
     TSide m_attacker = TSide::Player;
     TSide m_toMove = TSide::Player;

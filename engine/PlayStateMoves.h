@@ -4,8 +4,8 @@
 // own file and the game's commands); everyone else calls Play(TMove) or Step().
 #include "PlayState.h"
 
-// A card leaves a hand for the table; the count beside the hand follows in the same step. A card
-// played is no longer known to be in the hand.
+// A card leaves a hand for the table; the count beside the hand follows in the same step. Once
+// out of the hand it is no longer known to be there (Known() asks the hand).
 inline void TPlayState::Lay(TSide side, TCardNo card)
 {
     // A legal card is 1..36: the sets change by its bit, without the range checks of add().
@@ -15,8 +15,6 @@ inline void TPlayState::Lay(TSide side, TCardNo card)
     --CountRef(side);
     m_cards.TableCards[++m_cards.TableCount] = card;
     m_tableSet = TCardSet::fromCardBits(m_tableSet.mask() | bit);
-    TCardSet& known = m_known[int(side)];
-    known = TCardSet::fromCardBits(known.mask() & ~bit);
     if (side == TSide::Computer)
         m_byComputer = TCardSet::fromCardBits(m_byComputer.mask() | bit);
 }
