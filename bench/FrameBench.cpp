@@ -97,7 +97,7 @@ template <typename Frame> void TimeFrames(benchmark::State& state, Frame frame)
 TMainFrm& ScaledWindow(const benchmark::State& state)
 {
     TMainFrm& window = *Window().window;
-    window.SetScale(state.range(0) / 100.0);
+    window.SetScale(double(state.range(0)) / 100.0);
     QApplication::processEvents();
     return window;
 }

@@ -3,6 +3,7 @@
 #include "CardSet.h"
 
 #include <bit>
+#include <cassert>
 #include <cstdint>
 
 // Card numbers run 1..36, four to a rank: rank index (n - 1) / 4 gives 0 six .. 8 ace, and suit
@@ -78,12 +79,13 @@ constexpr TBeatTable MakeBeatTable()
 inline constexpr TBeatTable kBeatTable = MakeBeatTable();
 } // namespace CardsDetail
 
-// Every card that beats the attacking card (0..36) with the given trumps: a higher card of the
-// same suit, or a trump over a non-trump; a trump falls only to a higher trump. The trumps of a
-// dealt game are a whole suit, and then the answer is looked up (a defender's every move asks
-// it); any other set of trumps is worked out.
+// Every card that beats the attacking card with the given trumps: a higher card of the same suit,
+// or a trump over a non-trump; a trump falls only to a higher trump. The trumps of a dealt game
+// are a whole suit, and then the answer is looked up (a defender's every move asks it); any other
+// set of trumps is worked out. The attacking card is one on the table (0 for none).
 constexpr TCardSet CardsThatBeat(int attacker, TCardSet TrumpCards)
 {
+    assert(attacker >= 0 && attacker <= 36);
     const int row = std::countr_zero(TrumpCards.mask()) & 3;
     if (TrumpCards.mask() != CardsDetail::kBeatTable.trumps[row]) [[unlikely]]
         return CardsDetail::WorkOutBeaters(attacker, TrumpCards);

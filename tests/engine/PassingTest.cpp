@@ -338,14 +338,16 @@ TEST(PassingGame, RandomPlayersNeverBreakTheInvariants)
             const int card = int((roll >> 8) % 38);
             const TGameState before = game.State();
             if (choice < 45) {
-                if (!game.PlayCard(card))
+                if (!game.PlayCard(card)) {
                     ASSERT_TRUE(game.State() == before);
+                }
             } else if (choice < 80) {
                 const bool offered = game.PassCards().contains(card);
                 ASSERT_EQ(game.PassCard(card), offered);
                 passes += offered;
-                if (!offered)
+                if (!offered) {
                     ASSERT_TRUE(game.State() == before);
+                }
             } else {
                 game.PressActionButton();
             }

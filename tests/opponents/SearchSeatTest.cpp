@@ -138,8 +138,8 @@ protected:
 
 INSTANTIATE_TEST_SUITE_P(BothRuleSets, SearchSeatRules,
     testing::Values(TRuleSet::Classic, TRuleSet::Passing),
-    [](const testing::TestParamInfo<TRuleSet>& info) {
-        return info.param == TRuleSet::Classic ? "Classic" : "Passing";
+    [](const testing::TestParamInfo<TRuleSet>& param) {
+        return param.param == TRuleSet::Classic ? "Classic" : "Passing";
     });
 
 TEST_P(SearchSeatRules, HiddenCardsNeverChangeTheDecision)
