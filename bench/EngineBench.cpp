@@ -8,6 +8,8 @@
 // and the count per game is the difference to "--games 0", divided by N. "--random-games N" does
 // the same with the player of random legal moves. A third argument "--passing" plays them with
 // passing (the lowest legal card then also passes, where a card can only pass).
+// "--position-games N" plays the lowest-card games on the position alone, without the game's
+// commands: what the rules themselves cost.
 #include "Game.h"
 #include "Mt64Random.h"
 #include "SelfPlay.h"
@@ -88,6 +90,15 @@ int main(int argc, char** argv)
     const bool counted = argc == 3 || passing;
     const bool lowest = counted && std::strcmp(argv[1], "--games") == 0;
     const bool randomMoves = counted && std::strcmp(argv[1], "--random-games") == 0;
+    if (argc == 3 && std::strcmp(argv[1], "--position-games") == 0) {
+        TMt64Random random(1);
+        TPlayState play;
+        const long games = std::atol(argv[2]);
+        long long moves = 0;
+        for (long g = 0; g < games; ++g)
+            moves += PlayLowestCardOnPosition(play, random);
+        return moves < games ? 1 : 0;
+    }
     if (lowest || randomMoves) {
         TMt64Random random(1);
         TMt64Random choices(2);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "ClassicRules.h"
 #include "Game.h"
+#include "PlayState.h"
 #include "RandomSource.h"
 
 #include <iterator>
@@ -25,6 +27,30 @@ inline int PlayLowestCardGame(TGame& game)
         ++commands;
     }
     return commands;
+}
+
+// The same game on the position alone, without the game's commands: the player's lowest legal
+// card, else a pass (what the action button does), and the classic computer's choice. It plays
+// exactly the games PlayLowestCardGame plays with the classic rules, and shows what the rules
+// themselves cost a game. Gives the number of moves.
+inline int PlayLowestCardOnPosition(TPlayState& play, IRandomSource& random)
+{
+    std::array<std::uint8_t, 36> picks;
+    random.ShufflePicks(picks);
+    play.Deal(picks);
+    int moves = 0;
+    while (!play.IsOver()) {
+        TMove move;
+        if (play.ToMove() == TSide::Player) {
+            const TCardNo card = play.Legal().lowest();
+            move = card != 0 ? TMove::Lay(card) : TMove::Pass();
+        } else {
+            move = TClassicRules::FromLegal(play.Decision(), play.Moves(), play.Trumps());
+        }
+        play.Play(move);
+        ++moves;
+    }
+    return moves;
 }
 
 // A less regular player: each move is drawn uniformly from the legal ones, every card the rules

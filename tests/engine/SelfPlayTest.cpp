@@ -90,4 +90,24 @@ TEST(SelfPlay, SignatureOfThreeHundredGames)
         << "wins " << game.State().Wins << " losses " << game.State().Losses;
 }
 
+// The game's commands add nothing to the rules: the lowest-card games played through them and
+// played on the position alone end alike, hand for hand and card for card.
+TEST(SelfPlay, TheCommandsPlayTheGamesOfThePositionAlone)
+{
+    TMt64Random forGame(4242);
+    TMt64Random forPosition(4242);
+    TNullObserver none;
+    TGame game(forGame, none);
+    TPlayState play;
+    for (int g = 0; g < 300; ++g) {
+        PlayLowestCardGame(game);
+        PlayLowestCardOnPosition(play, forPosition);
+        const TPlayState& played = game.Position();
+        ASSERT_EQ(played.Result(), play.Result()) << "game " << g;
+        ASSERT_EQ(played.Hand(TSide::Player), play.Hand(TSide::Player)) << "game " << g;
+        ASSERT_EQ(played.Hand(TSide::Computer), play.Hand(TSide::Computer)) << "game " << g;
+        ASSERT_EQ(played.Cards().Discards, play.Cards().Discards) << "game " << g;
+    }
+}
+
 } // namespace
