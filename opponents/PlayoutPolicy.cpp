@@ -16,6 +16,8 @@
 // see) made the search weaker: they value moves for a game the seat does not play.
 #include "PlayoutPolicy.h"
 
+#include <cstdint>
+
 namespace {
 
 constexpr int kQueen = 6; // rank index: 0 six .. 8 ace
@@ -39,7 +41,10 @@ TCardNo Lead(TCardSet hand, TCardSet trumps)
     for (TCardNo card : pool) {
         if (RankOf(card) > RankOf(cheapest) + kPairReach)
             break;
-        if ((pool & SameRank(card)).count() >= 2)
+        // Two or more of the rank: clearing the lowest still leaves one (no population count,
+        // a library call on the baseline processor).
+        const std::uint64_t rank = (pool & SameRank(card)).mask();
+        if ((rank & (rank - 1)) != 0)
             return card;
     }
     return cheapest;
