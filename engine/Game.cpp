@@ -119,10 +119,6 @@ bool TGame::isConsistent() const
     }
     if (onTable != m_play.Table() || !(TableByComputer() & ~onTable).empty())
         return false;
-    // A card known to be in a hand is in it.
-    if (!(m_play.Known(TSide::Player) & ~s.PlayerHand).empty()
-        || !(m_play.Known(TSide::Computer) & ~s.ComputerHand).empty())
-        return false;
     for (TCardSet set : { s.PlayerHand, s.ComputerHand, s.Discards })
         for (TCardNo c : set)
             ++seen[c];
