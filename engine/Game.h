@@ -143,6 +143,8 @@ private:
     void AfterPlayerMove();
     // The computer's moves, for as long as it is to move.
     void ComputerTurns();
+    void ClassicTurnsUnwatched();
+    [[gnu::noinline]] void SeatTurns();
     TMove AskComputer(const TLegalMoves& legal);
     [[gnu::noinline]] TMove AskSeat();
     [[noreturn, gnu::noinline, gnu::cold]] static void RefuseSeatMove();

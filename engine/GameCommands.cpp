@@ -65,7 +65,7 @@ TCardSet TGame::PassCards() const
 }
 
 // A card that can beat beats; one that can only pass the attack on passes it.
-bool TGame::PlayCard(int n)
+[[gnu::flatten]] bool TGame::PlayCard(int n)
 {
     const TCommandEnd check { *this };
     if (!PlayerAsked())
@@ -93,7 +93,7 @@ bool TGame::PassCard(int n)
 
 // The action button is the player's pass: the bout beaten off, taking, or adding no more. A
 // hidden button cannot be pressed, and nothing happens while the computer's answer is owed.
-void TGame::PressActionButton()
+[[gnu::flatten]] void TGame::PressActionButton()
 {
     const TCommandEnd check { *this };
     if (!m_actionButtonVisible || m_answerOwed)
@@ -137,11 +137,38 @@ void TGame::ComputerAttack()
 
 void TGame::ComputerTurns()
 {
+    if (!m_observer && m_computer == &m_classic && !m_play.Rules().Passing())
+        ClassicTurnsUnwatched();
+    else
+        SeatTurns();
+}
+
+void TGame::SeatTurns()
+{
     while (!m_play.IsOver() && m_play.ToMove() == TSide::Computer) {
         // The stage shows the computer's attack before its first card.
         if (m_play.Phase() == TPhase::Lead)
             ShowStage(TStage::PlayerDefends);
         PlayMove(AskComputer(m_play.Moves()));
+    }
+}
+
+// The same turns in a game nobody watches, against the classic computer with the classic rules:
+// nothing to report and nothing to check, so each answer goes straight to the position.
+[[gnu::flatten]] void TGame::ClassicTurnsUnwatched()
+{
+    for (;;) {
+        const TPhase phase = m_play.Phase();
+        if (phase == TPhase::Over || m_play.ToMove() != TSide::Computer)
+            return;
+        if (phase == TPhase::Lead)
+            ShowStage(TStage::PlayerDefends);
+        const TCardNo card
+            = TClassicRules::FromLegal(m_play.Decision(), m_play.Legal(), m_play.Trumps());
+        TReports<false> reports(*this);
+        m_play.Play(TMove::Of(card), reports);
+        if (reports.PlayerAttacksNext())
+            ShowStage(TStage::PlayerAttacks);
     }
 }
 

@@ -150,6 +150,14 @@ private:
         m_legal = LegalIn(phase);
     }
     TCardSet LegalIn(TPhase phase) const;
+    // The attacker has just laid `card`, which now waits for its answer: the commonest change of
+    // phase, made here without asking which phase follows which.
+    void AwaitAnswerTo(TSide attacker, TCardNo card)
+    {
+        m_phase = TPhase::Defend;
+        m_toMove = Other(attacker);
+        m_legal = Hand(Other(attacker)) & CardsThatBeat(card, m_cards.TrumpCards);
+    }
     void Lay(TSide side, TCardNo card);
     void ClearTable();
     void StartBout(TSide attacker);

@@ -47,7 +47,7 @@ template <class Sink> void TPlayState::Play(TMove move, Sink& sink)
                 --m_allowance;
             m_unbeaten = TCardSet::fromCardBits(m_unbeaten.mask() | std::uint64_t(1) << (card - 1));
             sink.Laid(side, card, m_phase == TPhase::Lead ? TLaid::Lead : TLaid::Add);
-            SetPhase(TPhase::Defend);
+            AwaitAnswerTo(side, card);
             return;
         case TPhase::Defend:
             if (m_rules.Passing()) [[unlikely]] {
