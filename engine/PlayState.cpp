@@ -18,7 +18,31 @@
 namespace {
 
 // Sixteen bytes worked on at once (a GCC and Clang vector type; plain SSE2 instructions on x86-64).
-__extension__ typedef std::uint8_t TBytes16 __attribute__((vector_size(16)));
+// The bytes are signed: every value here is 0..36, and SSE2 compares signed bytes in one step.
+__extension__ typedef std::int8_t TBytes16 __attribute__((vector_size(16)));
+
+// Each value 0..37 in all sixteen bytes: a step loads its pick spread over a vector instead of
+// spreading it, which takes several instructions.
+struct alignas(16) TSplats
+{
+    std::int8_t bytes[38][16];
+};
+constexpr TSplats MakeSplats()
+{
+    TSplats splats {};
+    for (int value = 0; value < 38; ++value)
+        for (int lane = 0; lane < 16; ++lane)
+            splats.bytes[value][lane] = std::int8_t(value);
+    return splats;
+}
+constexpr TSplats kSplats = MakeSplats();
+
+TBytes16 Splat(int value)
+{
+    TBytes16 v;
+    std::memcpy(&v, kSplats.bytes[value], sizeof v);
+    return v;
+}
 
 // The shuffle: for k = 36 down to 1 the card at position p = picks[36 - k] + 1 of positions 1..k
 // is taken out, the cards above it close the gap, and it goes to position k, where it stays.
@@ -39,12 +63,14 @@ void Shuffle(const std::array<std::uint8_t, 36>& picks, std::array<TCardNo, 37>&
     // Step k places position k in vector (k - 1) / 16; the vectors above it hold no card yet and
     // are left alone.
     const auto step = [&]<int Last>(int k) {
-        const std::uint8_t p = std::uint8_t(picks[std::size_t(36 - k)] + 1);
-        const std::uint8_t at = std::uint8_t((k - 1) % 16);
-        // A comparison gives -1 in every byte where it holds: subtracting it adds one.
+        const int below = picks[std::size_t(36 - k)]; // p - 1
+        const TBytes16 p = Splat(below + 1);
+        // rank >= p is rank > p - 1; a comparison gives -1 in every byte where it holds, so
+        // subtracting it adds one.
+        const TBytes16 pLess1 = Splat(below);
         for (int v = 0; v <= Last; ++v)
-            rank[v] = rank[v] - (TBytes16)(rank[v] >= p);
-        rank[Last] = rank[Last] + ((TBytes16)(lane0 == at) & p);
+            rank[v] = rank[v] - (TBytes16)(rank[v] > pLess1);
+        rank[Last] = rank[Last] + ((TBytes16)(lane0 == std::int8_t((k - 1) % 16)) & p);
     };
     // Unrolled, each step's position is a constant mask rather than a byte spread over a vector.
 #pragma GCC unroll 16
