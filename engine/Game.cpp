@@ -58,16 +58,6 @@ void TGame::SetStage(TStage stage)
     ArrangePhase(stage);
 }
 
-void TGame::ShowStage(TStage stage)
-{
-    m_stage = stage;
-    // In his attack the player's first card brings the button back (ShowActionButton).
-    m_actionButtonVisible = stage != TStage::PlayerAttacks;
-    if (stage == TStage::PlayerAttacks)
-        m_play.m_cards.AttacksLeft = m_play.m_cards.ComputerCount;
-    Report(&IGameObserver::StageChanged, stage, m_actionButtonVisible);
-}
-
 // The one place a stage is read as a phase: a position set up by hand. While the player attacks
 // (or throws in as the computer takes) his allowance is the record's count of attacks left;
 // while the computer attacks, it may lay as many cards as the player can still answer.

@@ -196,6 +196,18 @@ inline TCardSet TGame::LegalCards() const
     return m_play.Legal();
 }
 
+// Inline: a bout that starts in a game nobody watches only sets the stage, the button and the
+// player's count of attacks.
+inline void TGame::ShowStage(TStage stage)
+{
+    m_stage = stage;
+    // In his attack the player's first card brings the button back (ShowActionButton).
+    m_actionButtonVisible = stage != TStage::PlayerAttacks;
+    if (stage == TStage::PlayerAttacks)
+        m_play.m_cards.AttacksLeft = m_play.m_cards.ComputerCount;
+    Report(&IGameObserver::StageChanged, stage, m_actionButtonVisible);
+}
+
 inline void TGame::ClickSound()
 {
     if (SoundOn)

@@ -164,7 +164,7 @@ private:
     bool AttackDone() const { return m_allowance == 0 || Count(m_attacker) == 0; }
     TPlayResult ResultNow() const;
     template <class Sink> [[gnu::always_inline]] void Refill(TSide side, Sink& sink);
-    template <class Sink> void EndBout(TSide next, Sink& sink);
+    template <class Sink> [[gnu::always_inline]] inline void EndBout(TSide next, Sink& sink);
     // The bout's end is out of line: the move that only lays a card then saves and restores
     // nothing it does not use.
     template <class Sink> [[gnu::noinline]] void Take(Sink& sink);
