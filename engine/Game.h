@@ -143,6 +143,8 @@ private:
     void AfterPlayerMove();
     // The computer's moves, for as long as it is to move.
     void ComputerTurns();
+    // Its two ways: the classic computer's answers straight on the position in a game nobody
+    // watches, or each answer asked of the seat, checked and reported.
     void ClassicTurnsUnwatched();
     [[gnu::noinline]] void SeatTurns();
     TMove AskComputer(const TLegalMoves& legal);
