@@ -70,7 +70,7 @@ void Shuffle(const std::array<std::uint8_t, 36>& picks, std::array<TCardNo, 37>&
         const TBytes16 pLess1 = Splat(below);
         for (int v = 0; v <= Last; ++v)
             rank[v] = rank[v] - (TBytes16)(rank[v] > pLess1);
-        rank[Last] = rank[Last] + ((TBytes16)(lane0 == std::int8_t((k - 1) % 16)) & p);
+        rank[Last] = rank[Last] + ((TBytes16)(lane0 == Splat((k - 1) % 16)) & p);
     };
     // Unrolled, each step's position is a constant mask rather than a byte spread over a vector.
 #pragma GCC unroll 16
