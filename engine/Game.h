@@ -139,6 +139,7 @@ private:
     // A move of either side through the position, its events reported.
     void PlayMove(TMove move);
     template <bool Watched> void PlayMoveReported(TMove move);
+    [[gnu::noinline]] void PlayMoveWatched(TMove move);
     // After the player's move: the computer answers now, or owes its answer.
     void AfterPlayerMove();
     // The computer's moves, for as long as it is to move.

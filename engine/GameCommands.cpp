@@ -5,25 +5,28 @@
 
 #include <stdexcept>
 
-// Inlined where a move is played, so that a game nobody watches goes straight to the position.
-[[gnu::always_inline]] inline void TGame::PlayMove(TMove move)
-{
-    if (m_observer) {
-        PlayMoveReported<true>(move);
-        return;
-    }
-    TReports<false> reports(*this);
-    m_play.Play(move, reports);
-    if (reports.PlayerAttacksNext())
-        ShowStage(TStage::PlayerAttacks);
-}
-
-template <bool Watched> [[gnu::noinline]] void TGame::PlayMoveReported(TMove move)
+// A move and its reports, and the stage shown when the player attacks next. Inlined where a move
+// is played, so that a game nobody watches goes straight to the position; a watched move is
+// played out of line (PlayMoveWatched).
+template <bool Watched> [[gnu::always_inline]] inline void TGame::PlayMoveReported(TMove move)
 {
     TReports<Watched> reports(*this);
     m_play.Play(move, reports);
     if (reports.PlayerAttacksNext())
         ShowStage(TStage::PlayerAttacks);
+}
+
+void TGame::PlayMoveWatched(TMove move)
+{
+    PlayMoveReported<true>(move);
+}
+
+[[gnu::always_inline]] inline void TGame::PlayMove(TMove move)
+{
+    if (m_observer)
+        PlayMoveWatched(move);
+    else
+        PlayMoveReported<false>(move);
 }
 
 // The classic rules choose among the allowed cards, so their choice needs no check and no view
@@ -163,12 +166,8 @@ void TGame::SeatTurns()
             return;
         if (phase == TPhase::Lead)
             ShowStage(TStage::PlayerDefends);
-        const TCardNo card
-            = TClassicRules::FromLegal(m_play.Decision(), m_play.Legal(), m_play.Trumps());
-        TReports<false> reports(*this);
-        m_play.Play(TMove::Of(card), reports);
-        if (reports.PlayerAttacksNext())
-            ShowStage(TStage::PlayerAttacks);
+        PlayMoveReported<false>(
+            TMove::Of(TClassicRules::FromLegal(m_play.Decision(), m_play.Legal(), m_play.Trumps())));
     }
 }
 
