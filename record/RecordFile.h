@@ -1,9 +1,11 @@
 #pragma once
 
 // The record file in its folder: read and written under a lock, so that two runs of the game at
-// once each find the other's games; written whole or not at all (QSaveFile); a file that cannot
-// be read, is damaged or of a version this program does not know is renamed aside, never
-// deleted and never written over.
+// once each find the other's games; read and written as every kept file is (TKeptFile: only a
+// regular file, at most its limit, replaced whole or not at all); a file that cannot be read, is
+// damaged or of a version this program does not know is renamed aside, never deleted and never
+// written over.
+#include "KeptFile.h"
 #include "Record.h"
 
 #include <QString>
@@ -25,11 +27,17 @@ public:
     {
         // The record as found on disk (empty when there was none, or it was set aside).
         TRecord found;
-        // The file could not be read as a record: why (in English), and its new name.
+        // The file could not be read as a record: why (in English), what kind of fault (None
+        // for a file read whole that is no record), and its new name.
         QString damage;
+        TKeptFile::TFault damageFault = TKeptFile::TFault::None;
         QString keptAs;
-        // Why the change could not be written, in English; empty when it was (or none was asked).
+        // Why the change could not be written, in English, and what kind of fault; empty when it
+        // was (or none was asked).
         QString writeError;
+        TKeptFile::TFault writeFault = TKeptFile::TFault::None;
+        // Where the fault is: the record, or its lock.
+        QString writeFaultAt;
     };
 
     // Reads the record, setting a damaged file aside.
@@ -42,8 +50,9 @@ private:
     TResult Locked(const std::function<void(TRecord&)>* change) const;
     void ReadInto(TResult& result) const;
     QString SetAside() const;
-    QString Write(const TRecord& record) const;
+    QString LockProblem(const QString& lockPath) const;
 
     QString m_folder;
     QString m_path;
+    TKeptFile m_file;
 };

@@ -4,7 +4,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include <cmath>
 #include <set>
 
 namespace RecordJson {
@@ -23,14 +22,14 @@ static QJsonObject TallyObject(const TRecordKey& key, const TTally& tally)
     return {
         { "opponent", QString::fromStdString(key.opponent) },
         { "rules", QString::fromStdString(key.rules) },
-        { "finished", double(tally.Finished()) },
-        { "won", double(tally.Won()) },
-        { "lost", double(tally.Lost()) },
-        { "drawn", double(tally.Drawn()) },
-        { "abandoned", double(tally.Abandoned()) },
+        { "finished", qint64(tally.Finished()) },
+        { "won", qint64(tally.Won()) },
+        { "lost", qint64(tally.Lost()) },
+        { "drawn", qint64(tally.Drawn()) },
+        { "abandoned", qint64(tally.Abandoned()) },
         { "streak", streak.result ? QString(QLatin1Char(char(*streak.result))) : QString() },
-        { "streakLength", double(streak.length) },
-        { "longestWinningStreak", double(tally.LongestWinningStreak()) },
+        { "streakLength", qint64(streak.length) },
+        { "longestWinningStreak", qint64(tally.LongestWinningStreak()) },
         { "last", Letters(tally.Last()) },
     };
 }
@@ -45,15 +44,15 @@ QByteArray Write(const TRecord& record)
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
-// A count as the file writes it: a whole number from 0 to 2^53, past which a double is no longer
-// exact.
-static std::optional<std::int64_t> Count(const QJsonObject& object, const char* name)
+// A count as the file writes it: a whole number written as such, exactly (never through a double,
+// which is exact only to 2^53), at most the tally's largest; "finished" may be the sum of three.
+static std::optional<std::int64_t> Count(
+    const QJsonObject& object, const char* name, std::int64_t most = TTally::kMostCount)
 {
     const QJsonValue value = object.value(QLatin1String(name));
-    if (!value.isDouble())
-        return std::nullopt;
-    const double number = value.toDouble();
-    if (!(number >= 0 && number <= 9007199254740992.0) || std::floor(number) != number)
+    constexpr qint64 kNone = -1;
+    const qint64 number = value.isDouble() ? value.toInteger(kNone) : kNone;
+    if (number < 0 || number > most)
         return std::nullopt;
     return std::int64_t(number);
 }
@@ -99,7 +98,7 @@ static std::optional<TTally> ReadTally(const QJsonObject& object)
     TTally::TFigures figures;
     const auto won = Count(object, "won"), lost = Count(object, "lost"),
                drawn = Count(object, "drawn"), abandoned = Count(object, "abandoned"),
-               finished = Count(object, "finished"),
+               finished = Count(object, "finished", 3 * TTally::kMostCount),
                longest = Count(object, "longestWinningStreak");
     const auto streak = Streak(object);
     const QJsonValue lastValue = object.value(QLatin1String("last"));
@@ -116,13 +115,54 @@ static TParsed Refused(const char* problem)
     return { std::nullopt, QString::fromLatin1(problem) };
 }
 
+// Qt's own description of a parse error is translated into the run's language; standard error's
+// lines are English.
+static const char* ParseErrorText(QJsonParseError::ParseError error)
+{
+    switch (error) {
+    case QJsonParseError::UnterminatedObject:
+        return "an object is not closed";
+    case QJsonParseError::MissingNameSeparator:
+        return "a colon is missing after a name";
+    case QJsonParseError::UnterminatedArray:
+        return "an array is not closed";
+    case QJsonParseError::MissingValueSeparator:
+        return "a comma is missing between values";
+    case QJsonParseError::IllegalValue:
+        return "an illegal value";
+    case QJsonParseError::TerminationByNumber:
+        return "the text ends in a number";
+    case QJsonParseError::IllegalNumber:
+        return "an illegal number";
+    case QJsonParseError::IllegalEscapeSequence:
+        return "an illegal escape sequence";
+    case QJsonParseError::IllegalUTF8String:
+        return "text that is not UTF-8";
+    case QJsonParseError::UnterminatedString:
+        return "a string is not closed";
+    case QJsonParseError::MissingObject:
+        return "an object was expected";
+    case QJsonParseError::DeepNesting:
+        return "nested too deeply";
+    case QJsonParseError::DocumentTooLarge:
+        return "too large";
+    case QJsonParseError::GarbageAtEnd:
+        return "more text after the end";
+    case QJsonParseError::NoError:
+        break;
+    }
+    return "a parse error";
+}
+
 TParsed Read(const QByteArray& text)
 {
     QJsonParseError error {};
     const QJsonDocument document = QJsonDocument::fromJson(text, &error);
     if (error.error != QJsonParseError::NoError)
         return { std::nullopt,
-            QStringLiteral("not JSON: %1 at byte %2").arg(error.errorString()).arg(error.offset) };
+            QStringLiteral("not JSON: %1 at byte %2")
+                .arg(QLatin1String(ParseErrorText(error.error)))
+                .arg(error.offset) };
     const QJsonObject root = document.object();
     if (!document.isObject() || root.value(QLatin1String("format")) != QLatin1String(kFormat))
         return Refused("not a record of this game");

@@ -15,7 +15,9 @@
 //
 // "last" holds the last results (at most 200), oldest first, one letter each: W won, L lost,
 // D drawn, A abandoned. "streak" is the letter of the current streak's result, or "" when there
-// is none (no game yet, or the last game was abandoned). Fields this version does not know are
+// is none (no game yet, or the last game was abandoned). Counts are whole numbers written exactly,
+// 0 to 2^60 (TTally::kMostCount; "finished", the sum of three, to three times that), and read
+// back only if they are exactly such a number. Fields this version does not know are
 // ignored; a tally's key (opponent and rules) may be any word, kept as it is.
 #include "Record.h"
 

@@ -10,26 +10,32 @@ std::optional<TOutcome> OutcomeFromLetter(char letter)
     return std::nullopt;
 }
 
+// One more, but never past the largest count.
+static void CountOne(std::int64_t& count)
+{
+    count = std::min(count + 1, TTally::kMostCount);
+}
+
 void TTally::Add(TOutcome outcome)
 {
     switch (outcome) {
     case TOutcome::Won:
-        ++m_won;
+        CountOne(m_won);
         break;
     case TOutcome::Lost:
-        ++m_lost;
+        CountOne(m_lost);
         break;
     case TOutcome::Drawn:
-        ++m_drawn;
+        CountOne(m_drawn);
         break;
     case TOutcome::Abandoned:
-        ++m_abandoned;
+        CountOne(m_abandoned);
         break;
     }
     if (outcome == TOutcome::Abandoned)
         m_streak = {};
     else if (m_streak.result == outcome)
-        ++m_streak.length;
+        CountOne(m_streak.length);
     else
         m_streak = { outcome, 1 };
     if (m_streak.result == TOutcome::Won)
@@ -107,8 +113,10 @@ static bool LastAgrees(const TTally::TFigures& f)
 
 std::optional<TTally> TTally::Restore(const TFigures& f)
 {
-    const bool counts = f.won >= 0 && f.lost >= 0 && f.drawn >= 0 && f.abandoned >= 0
-        && f.longestWinningStreak >= 0 && f.last.size() <= kLastKept;
+    const auto inRange = [](std::int64_t count) { return count >= 0 && count <= kMostCount; };
+    const bool counts = inRange(f.won) && inRange(f.lost) && inRange(f.drawn)
+        && inRange(f.abandoned) && inRange(f.longestWinningStreak) && inRange(f.streak.length)
+        && f.last.size() <= kLastKept;
     if (!counts)
         return std::nullopt;
     const std::int64_t ofKind = f.streak.result == TOutcome::Won ? f.won

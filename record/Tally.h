@@ -29,6 +29,10 @@ class TTally
 public:
     // The results kept in order, oldest first; older ones are dropped (the counts keep them).
     static constexpr std::size_t kLastKept = 200;
+    // The largest count: a count stops there (and the streak with it) rather than overflow, so
+    // that every tally sums without overflow and reads back as it was written. No player gets
+    // near it; a damaged or hand-made file may.
+    static constexpr std::int64_t kMostCount = std::int64_t(1) << 60;
 
     // The figures as a file holds them; Restore refuses any that do not fit together.
     struct TFigures
@@ -60,8 +64,8 @@ public:
     std::vector<double> RollingWinShare(std::size_t window) const;
 
     TFigures Figures() const;
-    // None when the figures contradict each other: a negative count, a streak longer than its
-    // results allow, more results kept than games counted, a longest streak shorter than the
+    // None when the figures contradict each other: a negative count or one past kMostCount, a
+    // streak longer than its results allow, more results kept than games counted, a longest streak shorter than the
     // current winning one.
     static std::optional<TTally> Restore(const TFigures& figures);
 

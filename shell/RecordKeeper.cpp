@@ -2,11 +2,11 @@
 
 #include "AppTitle.h"
 #include "StatisticsWindow.h"
+#include "UserDataHome.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QStandardPaths>
 
 #include <algorithm>
 #include <cstdio>
@@ -28,8 +28,7 @@ QString TRecordKeeper::DefaultFolder()
 {
     // Not AppDataLocation: that folder is named after the application name, which is the
     // translated title here ("Тальвеи ver.2"); the record must not change with the language.
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
-        .filePath(QStringLiteral("talvei"));
+    return QDir(UserDataHome()).filePath(QStringLiteral("talvei"));
 }
 
 bool TRecordKeeper::DisabledByEnvironment()
@@ -133,7 +132,7 @@ void TRecordKeeper::Take(const TRecordFile::TResult& result)
     m_record = m_resetPending ? TRecord() : result.found;
     m_record.Apply(m_pending);
     if (!result.writeError.isEmpty()) {
-        SayUnwritable(result.writeError);
+        SayUnwritable(result.writeError, result.writeFault, result.writeFaultAt);
         return;
     }
     m_storage = TStorage::File;
@@ -155,23 +154,58 @@ void TRecordKeeper::SayDamaged(const TRecordFile::TResult& result)
                 .arg(path, result.damage));
         return;
     }
-    Say(tr("Файл статистики повреждён или записан другой версией игры. Он сохранён как %1, "
-           "статистика начата заново.")
-            .arg(QDir::toNativeSeparators(result.keptAs)),
+    const QString keptAs = QDir::toNativeSeparators(result.keptAs);
+    QString text;
+    switch (result.damageFault) {
+    case TKeptFile::TFault::NotRegular:
+        text = tr("На месте файла статистики %1 оказался не файл. Он переименован в %2, "
+                  "статистика начата заново.")
+                   .arg(path, keptAs);
+        break;
+    case TKeptFile::TFault::NoPermission:
+        text = tr("Файл статистики %1 нельзя прочитать: нет прав на чтение. Он переименован в "
+                  "%2, статистика начата заново.")
+                   .arg(path, keptAs);
+        break;
+    default:
+        text = tr("Файл статистики повреждён или записан другой версией игры. Он сохранён как "
+                  "%1, статистика начата заново.")
+                   .arg(keptAs);
+        break;
+    }
+    Say(text,
         QStringLiteral("the record %1 %2; it is kept as %3 and a new record is begun")
-            .arg(path, result.damage, QDir::toNativeSeparators(result.keptAs)));
+            .arg(path, result.damage, keptAs));
 }
 
-void TRecordKeeper::SayUnwritable(const QString& why)
+// Why the record could not be written, in the player's words: what the player can act on.
+QString TRecordKeeper::WriteFaultText(TKeptFile::TFault fault, const QString& path)
+{
+    switch (fault) {
+    case TKeptFile::TFault::DiskFull:
+        return tr("На диске не осталось места.");
+    case TKeptFile::TFault::NoPermission:
+        return tr("Нет прав на запись.");
+    case TKeptFile::TFault::NotRegular:
+        return tr("На месте файла %1 оказался не файл.").arg(QDir::toNativeSeparators(path));
+    default:
+        return QString();
+    }
+}
+
+void TRecordKeeper::SayUnwritable(const QString& why, TKeptFile::TFault fault, const QString& at)
 {
     m_storage = TStorage::RunOnlyUnwritable;
     if (m_unwritableSaid)
         return;
     m_unwritableSaid = true;
     const QString folder = QDir::toNativeSeparators(QFileInfo(m_file->Path()).path());
-    Say(tr("Статистику не удаётся записать в папку %1. Игра продолжается, но статистика этого "
-           "запуска не сохранится.")
-            .arg(folder),
+    QString text = tr("Статистику не удаётся записать в папку %1. Игра продолжается, но "
+                      "статистика этого запуска не сохранится.")
+                       .arg(folder);
+    if (const QString reason = WriteFaultText(fault, at); !reason.isEmpty())
+        text += QLatin1Char(' ') + reason;
+    Say(text,
         QStringLiteral("the record cannot be written in %1 (%2); it is kept for this run only")
             .arg(folder, why));
 }

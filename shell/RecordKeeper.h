@@ -49,8 +49,8 @@ public:
     explicit TRecordKeeper(QObject* parent = nullptr);
     ~TRecordKeeper() override;
 
-    // The user's data folder for the game: $XDG_DATA_HOME/talvei (~/.local/share/talvei),
-    // whatever the language of the run.
+    // The user's data folder for the game: $XDG_DATA_HOME/talvei (~/.local/share/talvei, also
+    // when XDG_DATA_HOME is a relative path), whatever the language of the run.
     static QString DefaultFolder();
     // The environment variable that, set to anything but empty or "0", runs without a record,
     // as --no-statistics does.
@@ -92,7 +92,8 @@ private:
     void Save();
     void Take(const TRecordFile::TResult& result);
     void SayDamaged(const TRecordFile::TResult& result);
-    void SayUnwritable(const QString& why);
+    void SayUnwritable(const QString& why, TKeptFile::TFault fault, const QString& at);
+    static QString WriteFaultText(TKeptFile::TFault fault, const QString& path);
     void Say(const QString& text, const QString& line);
 
     std::optional<TRecordFile> m_file;

@@ -888,6 +888,26 @@ Optionen:
         <source>Статистику не удаётся записать в папку %1. Игра продолжается, но статистика этого запуска не сохранится.</source>
         <translation>Die Statistik lässt sich nicht im Ordner %1 speichern. Das Spiel geht weiter, aber die Statistik dieses Starts wird nicht gespeichert.</translation>
     </message>
+    <message>
+        <source>На месте файла статистики %1 оказался не файл. Он переименован в %2, статистика начата заново.</source>
+        <translation>An der Stelle der Statistikdatei %1 stand etwas, das keine Datei ist. Es wurde in %2 umbenannt, die Statistik beginnt neu.</translation>
+    </message>
+    <message>
+        <source>Файл статистики %1 нельзя прочитать: нет прав на чтение. Он переименован в %2, статистика начата заново.</source>
+        <translation>Die Statistikdatei %1 lässt sich nicht lesen: Es fehlt die Leseberechtigung. Sie wurde in %2 umbenannt, die Statistik beginnt neu.</translation>
+    </message>
+    <message>
+        <source>На диске не осталось места.</source>
+        <translation>Auf dem Datenträger ist kein Platz mehr frei.</translation>
+    </message>
+    <message>
+        <source>Нет прав на запись.</source>
+        <translation>Es fehlt die Schreibberechtigung.</translation>
+    </message>
+    <message>
+        <source>На месте файла %1 оказался не файл.</source>
+        <translation>An der Stelle der Datei %1 steht etwas, das keine Datei ist.</translation>
+    </message>
 </context>
 <context>
     <name>TStatisticsWindow</name>

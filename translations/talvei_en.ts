@@ -888,6 +888,26 @@ Options:
         <source>Статистику не удаётся записать в папку %1. Игра продолжается, но статистика этого запуска не сохранится.</source>
         <translation>The statistics cannot be written to the folder %1. The game goes on, but the statistics of this run will not be kept.</translation>
     </message>
+    <message>
+        <source>На месте файла статистики %1 оказался не файл. Он переименован в %2, статистика начата заново.</source>
+        <translation>Something that is not a file stood in the place of the statistics file %1. It has been renamed to %2, and the statistics start anew.</translation>
+    </message>
+    <message>
+        <source>Файл статистики %1 нельзя прочитать: нет прав на чтение. Он переименован в %2, статистика начата заново.</source>
+        <translation>The statistics file %1 cannot be read: there is no permission to read it. It has been renamed to %2, and the statistics start anew.</translation>
+    </message>
+    <message>
+        <source>На диске не осталось места.</source>
+        <translation>There is no space left on the disk.</translation>
+    </message>
+    <message>
+        <source>Нет прав на запись.</source>
+        <translation>There is no permission to write.</translation>
+    </message>
+    <message>
+        <source>На месте файла %1 оказался не файл.</source>
+        <translation>Something that is not a file stands in the place of the file %1.</translation>
+    </message>
 </context>
 <context>
     <name>TStatisticsWindow</name>

@@ -894,6 +894,26 @@ sound on|off, animation on|off, opponent classic|strong|master, hint, state;
         <source>Статистику не удаётся записать в папку %1. Игра продолжается, но статистика этого запуска не сохранится.</source>
         <translation>Статистику не вдається записати в теку %1. Гра триває, але статистику цього запуску не буде збережено.</translation>
     </message>
+    <message>
+        <source>На месте файла статистики %1 оказался не файл. Он переименован в %2, статистика начата заново.</source>
+        <translation>На місці файлу статистики %1 опинився не файл. Його перейменовано на %2, статистику розпочато заново.</translation>
+    </message>
+    <message>
+        <source>Файл статистики %1 нельзя прочитать: нет прав на чтение. Он переименован в %2, статистика начата заново.</source>
+        <translation>Файл статистики %1 не вдається прочитати: немає прав на читання. Його перейменовано на %2, статистику розпочато заново.</translation>
+    </message>
+    <message>
+        <source>На диске не осталось места.</source>
+        <translation>На диску не залишилося місця.</translation>
+    </message>
+    <message>
+        <source>Нет прав на запись.</source>
+        <translation>Немає прав на запис.</translation>
+    </message>
+    <message>
+        <source>На месте файла %1 оказался не файл.</source>
+        <translation>На місці файлу %1 опинився не файл.</translation>
+    </message>
 </context>
 <context>
     <name>TStatisticsWindow</name>

@@ -1,13 +1,17 @@
 // The record file: its text read back strictly, and the file in a real temporary folder written
 // whole, under its lock, with a damaged one set aside and kept.
+#include "ChildProcess.h"
 #include "RecordFile.h"
 #include "RecordJson.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -162,16 +166,183 @@ TEST_F(RecordFileTest, DamagedOrNewerFileIsSetAsideAndKept)
     }
 }
 
-TEST_F(RecordFileTest, FileThatCannotBeReadIsSetAside)
+// What is not a regular file in the record's place is never read (a FIFO would block the window,
+// a link to /dev/zero would read until memory ran out): it is said as what it is, set aside as
+// it stands, and a new record is begun.
+TEST_F(RecordFileTest, WhatIsNotAFileIsSetAsideUnread)
 {
     const TRecordFile file(Folder());
-    // A folder where the file should be: it exists but reads as no file does.
-    ASSERT_TRUE(QDir().mkpath(file.Path()));
-    const TRecordFile::TResult result = file.Update([](TRecord&) {});
-    EXPECT_TRUE(result.damage.startsWith(QLatin1String("cannot be read")))
-        << result.damage.toStdString();
-    EXPECT_TRUE(QFileInfo(result.keptAs).isDir());
-    EXPECT_TRUE(QFileInfo(file.Path()).isFile());
+    const struct
+    {
+        const char* kind;
+        std::function<bool()> make;
+        std::function<bool(const QString&)> isKept;
+    } cases[] = {
+        { "a folder", [&file] { return QDir().mkpath(file.Path()); },
+            [](const QString& path) { return QFileInfo(path).isDir(); } },
+        { "a FIFO",
+            [&file] { return ::mkfifo(QFile::encodeName(file.Path()).constData(), 0600) == 0; },
+            [](const QString& path) {
+                struct stat status {};
+                return ::stat(QFile::encodeName(path).constData(), &status) == 0
+                    && S_ISFIFO(status.st_mode);
+            } },
+        { "a character device",
+            [&file] { return QFile::link(QStringLiteral("/dev/zero"), file.Path()); },
+            [](const QString& path) {
+                return QFileInfo(path).symLinkTarget() == QLatin1String("/dev/zero");
+            } },
+    };
+    ASSERT_TRUE(QDir().mkpath(Folder()));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        ASSERT_TRUE(c.make());
+        const TRecordFile::TResult result
+            = file.Update([](TRecord& record) { record.Add({ kClassic, TOutcome::Won }); });
+        EXPECT_EQ(result.damageFault, TKeptFile::TFault::NotRegular);
+        EXPECT_TRUE(result.damage.contains(QLatin1String(c.kind))) << result.damage.toStdString();
+        EXPECT_TRUE(c.isKept(result.keptAs)) << result.keptAs.toStdString();
+        EXPECT_TRUE(result.writeError.isEmpty()) << result.writeError.toStdString();
+        EXPECT_EQ(file.Read().found.Tally(kClassic).Won(), 1) << "a new record begun";
+        ASSERT_TRUE(QFile::remove(file.Path()));
+    }
+}
+
+// Something other than a lock file where the lock goes: said at once as what it is, never as
+// another run's lock (whose timeout it would otherwise wait out at every game); the record is
+// still read, and left as it was.
+TEST_F(RecordFileTest, ALockThatIsNotALockFileIsNamed)
+{
+    const TRecordFile file(Folder());
+    const TRecord sample = Sample();
+    ASSERT_TRUE(file.Update([&sample](TRecord& record) { record = sample; }).writeError.isEmpty());
+    const QByteArray before = ReadAll(file.Path());
+    const QString lock = file.Path() + QLatin1String(".lock");
+    const struct
+    {
+        const char* kind;
+        std::function<bool()> make;
+    } cases[] = {
+        { "a folder", [&lock] { return QDir().mkpath(lock); } },
+        { "a FIFO", [&lock] { return ::mkfifo(QFile::encodeName(lock).constData(), 0600) == 0; } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        ASSERT_TRUE(c.make());
+        const TRecordFile::TResult result
+            = file.Update([](TRecord& record) { record.Add({ kClassic, TOutcome::Lost }); });
+        EXPECT_EQ(result.writeFault, TKeptFile::TFault::NotRegular);
+        EXPECT_EQ(result.writeFaultAt, lock);
+        EXPECT_TRUE(result.writeError.contains(QLatin1String(c.kind)))
+            << result.writeError.toStdString();
+        EXPECT_FALSE(result.writeError.contains(QLatin1String("another run")));
+        EXPECT_EQ(result.found, sample);
+        EXPECT_EQ(ReadAll(file.Path()), before);
+        ASSERT_TRUE(QDir().rmdir(lock) || QFile::remove(lock));
+    }
+}
+
+// A full disk when a game ends, on a real tmpfs in a child process (skipped where none can be
+// mounted; the file size limit of the keeper's test fails the same write everywhere). With a page
+// left the lock is taken and the new record's write fails; with none the lock itself cannot be
+// written. Either way the old record stays byte for byte and the fault is said as a full disk.
+// Child exit codes: 1 the write was said to succeed, 2 the wrong fault, 3 the record changed.
+TEST(RecordFileOnAFullDisk, KeepsTheOldRecord)
+{
+    QTemporaryDir dir;
+    for (const int pagesLeft : { 1, 0 }) {
+        SCOPED_TRACE(pagesLeft);
+        const QString mount = dir.filePath(QString::number(pagesLeft));
+        ASSERT_TRUE(QDir().mkpath(mount));
+        const int status = ChildProcess::Run([&mount, pagesLeft] {
+            if (!ChildProcess::MountSmallTmpfs(QFile::encodeName(mount).constData(), 64 * 1024))
+                return ChildProcess::kSkipped;
+            const TRecordFile file(QDir(mount).filePath(QStringLiteral("talvei")));
+            const TRecord sample = Sample();
+            if (!file.Update([&sample](TRecord& record) { record = sample; }).writeError.isEmpty())
+                return 10;
+            const QByteArray before = ReadAll(file.Path());
+            QFile filler(QDir(mount).filePath(QStringLiteral("filler")));
+            if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+                return 11;
+            while (filler.write(QByteArray(1024, 'f')) == 1024) { }
+            filler.close();
+            if (pagesLeft > 0 && !QFile::resize(filler.fileName(), filler.size() - 4096 * pagesLeft))
+                return 12;
+            const TRecordFile::TResult result
+                = file.Update([](TRecord& record) { record.Add({ kClassic, TOutcome::Won }); });
+            if (result.writeError.isEmpty())
+                return 1;
+            if (result.writeFault != TKeptFile::TFault::DiskFull)
+                return 2;
+            if (ReadAll(file.Path()) != before)
+                return 3;
+            return 0;
+        });
+        if (status == ChildProcess::kSkipped)
+            GTEST_SKIP() << "no tmpfs can be mounted here; the keeper's file size limit stands for it";
+        EXPECT_EQ(status, 0);
+    }
+}
+
+// Counts past 2^53, where a double is no longer exact, are written and read back exactly; a
+// tally at the largest count stops there and still reads back.
+TEST(RecordJson, CountsPastExactDoublesReadBackExactly)
+{
+    TTally::TFigures figures;
+    figures.won = (std::int64_t(1) << 53) + 1;
+    figures.lost = (std::int64_t(1) << 53) + 3;
+    figures.drawn = 7;
+    figures.abandoned = (std::int64_t(1) << 55) + 1;
+    figures.streak = { TOutcome::Won, (std::int64_t(1) << 53) + 1 };
+    figures.longestWinningStreak = (std::int64_t(1) << 53) + 1;
+    figures.last.assign(TTally::kLastKept, TOutcome::Won);
+    std::optional<TTally> tally = TTally::Restore(figures);
+    ASSERT_TRUE(tally);
+    TRecord record;
+    record.Set(kClassic, *tally);
+    record.Add({ kClassic, TOutcome::Won });
+    const RecordJson::TParsed parsed = RecordJson::Read(RecordJson::Write(record));
+    ASSERT_TRUE(parsed.record) << parsed.problem.toStdString();
+    EXPECT_EQ(*parsed.record, record);
+    EXPECT_EQ(parsed.record->Tally(kClassic).Won(), (std::int64_t(1) << 53) + 2);
+
+    figures.won = figures.lost = figures.abandoned = TTally::kMostCount;
+    figures.streak = { TOutcome::Won, TTally::kMostCount };
+    figures.longestWinningStreak = TTally::kMostCount;
+    tally = TTally::Restore(figures);
+    ASSERT_TRUE(tally);
+    tally->Add(TOutcome::Won);
+    EXPECT_EQ(tally->Won(), TTally::kMostCount);
+    EXPECT_EQ(tally->Streak().length, TTally::kMostCount);
+    record.Set(kClassic, *tally);
+    const RecordJson::TParsed most = RecordJson::Read(RecordJson::Write(record));
+    ASSERT_TRUE(most.record) << most.problem.toStdString();
+    EXPECT_EQ(*most.record, record);
+
+    figures.won = TTally::kMostCount + 1;
+    EXPECT_FALSE(TTally::Restore(figures)) << "past the largest count";
+}
+
+// The reason is the program's own English, whatever language Qt's messages are in.
+TEST(RecordJson, SaysWhyTextIsNotJsonInItsOwnWords)
+{
+    const struct
+    {
+        QByteArray text;
+        const char* said;
+    } cases[] = {
+        { "{\"format\":", "not JSON: an object is not closed at byte" },
+        { "{\"format\" 1}", "not JSON: a colon is missing after a name at byte" },
+        { "[1,2", "not JSON: the text ends in a number at byte" },
+        { "[1,2 ", "not JSON: an array is not closed at byte" },
+        { "{} x", "not JSON: more text after the end at byte" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        const QString problem = RecordJson::Read(c.text).problem;
+        EXPECT_TRUE(problem.startsWith(QLatin1String(c.said))) << problem.toStdString();
+    }
 }
 
 // A folder that cannot be made (its parent is a file): nothing is written, and that is said.

@@ -24,7 +24,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
 #include <random>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -102,6 +105,8 @@ private slots:
     void damagedFileIsSetAsideAndSaidOnce_data();
     void damagedFileIsSetAsideAndSaidOnce();
     void unwritableFolderKeepsTheRecordForTheRun();
+    void fullDiskKeepsTheRecordAndSaysWhy();
+    void whatIsNotAFileIsSaidAsSuch();
     void noStatisticsReadsAndWritesNothing();
     void twoRunsAtOnceLoseNoGame();
     void windowShowsTheRecord();
@@ -141,6 +146,13 @@ void StatisticsTest::defaultFolderIsUnderTheDataFolder()
     const QString before = TRecordKeeper::DefaultFolder();
     QCoreApplication::setApplicationName(QStringLiteral("Talvei ver.2"));
     QCOMPARE(TRecordKeeper::DefaultFolder(), before);
+    // A relative XDG_DATA_HOME is invalid and ignored: the record is not made wherever the game
+    // happens to be started.
+    const QByteArray data = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", "data");
+    QCOMPARE(TRecordKeeper::DefaultFolder(),
+        QDir(m_home.path()).filePath(QStringLiteral(".local/share/talvei")));
+    qputenv("XDG_DATA_HOME", data);
 }
 
 // Real games to their end against each opponent (the searching ones with small budgets), the
@@ -291,6 +303,82 @@ void StatisticsTest::unwritableFolderKeepsTheRecordForTheRun()
     TStatisticsWindow window(keeper);
     const QString place = window.findChild<QLabel*>(QStringLiteral("Place"))->text();
     QVERIFY(place.contains(keeper.FilePath()));
+}
+
+// A write that fails for want of space (a file size limit stands in for a full disk, with the
+// same failing write): the record on disk stays as it was, the player is told once and why, and
+// the games not written are written with the next game that can be.
+void StatisticsTest::fullDiskKeepsTheRecordAndSaysWhy()
+{
+    const QString folder = Folder("full");
+    TRecordKeeper keeper(folder);
+    keeper.SetWindow(&m_window);
+    QSignalSpy said(&keeper, &TRecordKeeper::ProblemShown);
+    keeper.GameStarted();
+    keeper.GameEnded(TGameResult::Won);
+    const QByteArray before = ReadAll(keeper.FilePath());
+    QVERIFY(!before.isEmpty());
+
+    rlimit was {};
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &was), 0);
+    const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit small { 200, was.rlim_max }; // room for the lock, not for the record
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    for (TGameResult result : { TGameResult::Lost, TGameResult::Won }) {
+        keeper.GameStarted();
+        keeper.GameEnded(result);
+    }
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &was), 0);
+    std::signal(SIGXFSZ, oldSignal);
+
+    QCOMPARE(ReadAll(keeper.FilePath()), before);
+    QCOMPARE(said.count(), 1);
+    QVERIFY2(said.first().first().toString().contains(QStringLiteral("не осталось места")),
+        qPrintable(said.first().first().toString()));
+    QCOMPARE(keeper.Storage(), TRecordKeeper::TStorage::RunOnlyUnwritable);
+    QCOMPARE(keeper.Record().Tally(kClassic).Won(), 2);
+
+    keeper.GameStarted();
+    keeper.GameEnded(TGameResult::Drawn);
+    QCOMPARE(keeper.Storage(), TRecordKeeper::TStorage::File);
+    const TTally& onDisk = OnDisk(folder).Tally(kClassic);
+    QCOMPARE(onDisk.Won(), 2);
+    QCOMPARE(onDisk.Lost(), 1);
+    QCOMPARE(onDisk.Drawn(), 1);
+}
+
+// A FIFO in the record's place is set aside unread (the window would hang opening it), and a
+// folder in the lock's place is named as the reason the record cannot be written.
+void StatisticsTest::whatIsNotAFileIsSaidAsSuch()
+{
+    const QString folder = Folder("odd");
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = QDir(folder).filePath(QLatin1String(TRecordFile::kFileName));
+    QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    {
+        TRecordKeeper keeper(folder);
+        keeper.SetWindow(&m_window);
+        QSignalSpy said(&keeper, &TRecordKeeper::ProblemShown);
+        keeper.Load();
+        QCOMPARE(said.count(), 1);
+        QVERIFY2(said.first().first().toString().contains(QStringLiteral("оказался не файл")),
+            qPrintable(said.first().first().toString()));
+        keeper.GameStarted();
+        keeper.GameEnded(TGameResult::Won);
+        QCOMPARE(OnDisk(folder).Tally(kClassic).Won(), 1);
+    }
+    const QString lock = path + QLatin1String(".lock");
+    QVERIFY(QDir().mkpath(lock));
+    TRecordKeeper keeper(folder);
+    keeper.SetWindow(&m_window);
+    QSignalSpy said(&keeper, &TRecordKeeper::ProblemShown);
+    keeper.GameStarted();
+    keeper.GameEnded(TGameResult::Lost);
+    QCOMPARE(said.count(), 1);
+    QVERIFY2(said.first().first().toString().contains(QDir::toNativeSeparators(lock)),
+        qPrintable(said.first().first().toString()));
+    QCOMPARE(keeper.Record().Tally(kClassic).Lost(), 1);
+    QCOMPARE(OnDisk(folder).Tally(kClassic).Won(), 1);
 }
 
 void StatisticsTest::noStatisticsReadsAndWritesNothing()
