@@ -200,9 +200,12 @@ TEST(ScriptSession, LinesUpToTheLimitAreRead)
 TEST(ScriptSession, BlankLinesAndCommentsGetNoAnswer)
 {
     TScriptSession session(1);
-    for (const char* line : { "", "   ", "\t", "\r", "# a comment", "  # indented" })
+    for (const char* line : { "", "   ", "\t", "\r", "\r\r \t\r", "# a comment", "  # indented" })
         EXPECT_EQ(session.Execute(line), "") << '"' << line << '"';
-    EXPECT_TRUE(StartsWith(session.Execute("state\r"), "{\"events\":[],\"state\":{\"stage\":0,"));
+    for (const char* line : { "state\r", "state \t\r\r" })
+        EXPECT_TRUE(StartsWith(session.Execute(line), "{\"events\":[],\"state\":{\"stage\":0,"));
+    // Only at the end: within a line a carriage return belongs to its word.
+    EXPECT_TRUE(StartsWith(session.Execute("state\r x"), "{\"error\":"));
 }
 
 TEST(ScriptSession, SeedsReplayTheSameGame)
