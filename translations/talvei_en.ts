@@ -890,7 +890,7 @@ Options:
     </message>
     <message>
         <source>На месте файла статистики %1 оказался не файл. Он переименован в %2, статистика начата заново.</source>
-        <translation>Something that is not a file stood in the place of the statistics file %1. It has been renamed to %2, and the statistics start anew.</translation>
+        <translation>Something other than a file was found where the statistics file %1 should be. It has been renamed to %2, and the statistics start anew.</translation>
     </message>
     <message>
         <source>Файл статистики %1 нельзя прочитать: нет прав на чтение. Он переименован в %2, статистика начата заново.</source>
@@ -906,7 +906,7 @@ Options:
     </message>
     <message>
         <source>На месте файла %1 оказался не файл.</source>
-        <translation>Something that is not a file stands in the place of the file %1.</translation>
+        <translation>Something other than a file is where the file %1 should be.</translation>
     </message>
 </context>
 <context>
