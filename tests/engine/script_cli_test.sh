@@ -18,9 +18,10 @@ printf 'state' | "$driver" | grep -q '"stage":0,.*,"legal":\[\]}}$' || { echo "l
 out=$(printf '\xff\xfe play 3\nplay \xc3\x28\nplay \xed\xa0\x80\nstate\n' | "$driver")
 [ "$(printf '%s\n' "$out" | wc -l)" -eq 4 ] || { echo "expected 4 answers:"; echo "$out"; exit 1; }
 printf '%s\n' "$out" | iconv -f UTF-8 -t UTF-8 >/dev/null || { echo "answer not UTF-8:"; echo "$out"; exit 1; }
-fffd=$(printf '\xef\xbf\xbd')
-printf '%s\n' "$out" | head -n 1 | grep -qF "{\"error\":\"unknown command '$fffd$fffd'" \
-    || { echo "bad bytes not replaced: $(printf '%s\n' "$out" | head -n 1)"; exit 1; }
+fffd=$'\xef\xbf\xbd'
+first=${out%%$'\n'*}
+[[ $first == "{\"error\":\"unknown command '$fffd$fffd'"* ]] \
+    || { echo "bad bytes not replaced: $first"; printf '%s' "$first" | od -c | head -5; exit 1; }
 
 # A 64 MB line without a newline in it: one short error, the next line is read as usual, and the
 # driver never holds the line (it would need well over 64 MB to do so).
