@@ -2,7 +2,6 @@
 
 #include "CardSet.h"
 
-#include <bit>
 #include <cassert>
 #include <cstdint>
 
@@ -50,7 +49,7 @@ constexpr TCardSet SuitCards(int suit)
 namespace CardsDetail {
 // Every card that beats the attacking card with the given trumps: a higher card of the same suit,
 // or a trump over a non-trump; a trump falls only to a higher trump.
-constexpr TCardSet WorkOutBeaters(int attacker, TCardSet TrumpCards)
+constexpr TCardSet Beaters(int attacker, TCardSet TrumpCards)
 {
     const TCardSet higher = TCardSet::above(attacker);
     if (TrumpCards.contains(attacker))
@@ -58,38 +57,32 @@ constexpr TCardSet WorkOutBeaters(int attacker, TCardSet TrumpCards)
     return (SuitCards(SuitOf(attacker)) & higher) | TrumpCards;
 }
 
-// The same for each trump suit and each card 0..36, worked out once. A row is found by the
-// trump suit's lowest card, 1..4.
+// The same for each trump suit and each card 0..36, worked out once: a defender's every move asks
+// it, and the searches' play-outs most of all.
 struct TBeatTable
 {
-    std::uint64_t trumps[4];
     std::uint64_t beaters[4][37];
 };
 constexpr TBeatTable MakeBeatTable()
 {
     TBeatTable table {};
-    for (int row = 0; row < 4; ++row) {
-        const TCardSet trumps = SuitCards(SuitOf(row + 1));
-        table.trumps[row] = trumps.mask();
+    for (int suit = 0; suit < 4; ++suit)
         for (int card = 0; card <= 36; ++card)
-            table.beaters[row][card] = WorkOutBeaters(card, trumps).mask();
-    }
+            table.beaters[suit][card] = Beaters(card, SuitCards(suit)).mask();
     return table;
 }
 inline constexpr TBeatTable kBeatTable = MakeBeatTable();
 } // namespace CardsDetail
 
-// Every card that beats the attacking card with the given trumps: a higher card of the same suit,
-// or a trump over a non-trump; a trump falls only to a higher trump. The trumps of a dealt game
-// are a whole suit, and then the answer is looked up (a defender's every move asks it); any other
-// set of trumps is worked out. The attacking card is one on the table (0 for none).
+// Every card that beats the attacking card when the trumps are the given suit's nine cards: a
+// higher card of the same suit, or a trump over a non-trump; a trump falls only to a higher
+// trump. The attacking card is one on the table (0 for none).
 constexpr TCardSet CardsThatBeat(int attacker, TCardSet TrumpCards)
 {
     assert(attacker >= 0 && attacker <= 36);
-    const int row = std::countr_zero(TrumpCards.mask()) & 3;
-    if (TrumpCards.mask() != CardsDetail::kBeatTable.trumps[row]) [[unlikely]]
-        return CardsDetail::WorkOutBeaters(attacker, TrumpCards);
-    return TCardSet::fromCardBits(CardsDetail::kBeatTable.beaters[row][attacker]);
+    const int suit = SuitOf(TrumpCards.lowest());
+    assert(TrumpCards == SuitCards(suit) && "the trumps are a whole suit");
+    return TCardSet::fromCardBits(CardsDetail::kBeatTable.beaters[suit][attacker]);
 }
 
 // Whether the defending card beats the attacking card: the same rule, asked of one card.

@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <cassert>
-#include <typeinfo>
 
 TGame::TGame(IRandomSource& random, IGameObserver& observer)
     : m_random(random)
-    , m_observer(typeid(observer) == typeid(TNullObserver) ? nullptr : &observer)
+    , m_observer(&observer)
 { }
 
 TGame::TGame(const TGame& game, IRandomSource& random, ISeat& computer)

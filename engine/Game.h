@@ -129,8 +129,8 @@ private:
         const TGame& game;
         ~TCommandEnd() { assert(game.isConsistent()); }
     };
-    template <bool Watched> class TReports;
-    template <bool Watched> friend class TReports;
+    class TReports;
+    friend class TReports;
 
     // Whether the player is to move and may: a game runs and no answer is owed.
     bool PlayerAsked() const;
@@ -138,19 +138,10 @@ private:
     void ArrangePhase(TStage stage);
     // A move of either side through the position, its events reported.
     void PlayMove(TMove move);
-    template <bool Watched> void PlayMoveReported(TMove move);
-    [[gnu::noinline]] void PlayMoveWatched(TMove move);
     // After the player's move: the computer answers now, or owes its answer.
     void AfterPlayerMove();
     // The computer's moves, for as long as it is to move.
     void ComputerTurns();
-    // Its two ways: the classic computer's answers straight on the position in a game nobody
-    // watches, or each answer asked of the seat, checked and reported.
-    void ClassicTurnsUnwatched();
-    [[gnu::noinline]] void SeatTurns();
-    TMove AskComputer(const TLegalMoves& legal);
-    [[gnu::noinline]] TMove AskSeat();
-    [[noreturn, gnu::noinline, gnu::cold]] static void RefuseSeatMove();
     TSeatView ViewFor(TSide side) const;
     static TSeatView ViewOf(const TPlayState& play, TSide side);
     template <class TReport, class... TArgs> void Report(TReport report, TArgs... args)
@@ -164,7 +155,7 @@ private:
     void Cue(TCue cue, TCueMode mode);
 
     IRandomSource& m_random;
-    // Null when nobody listens.
+    // Null in a copy made to rehearse on, which nobody watches.
     IGameObserver* m_observer;
     TClassicRules m_classic;
     ISeat* m_computer = &m_classic;
@@ -181,7 +172,7 @@ private:
     TCardSet m_thrownIn;
 };
 
-// The small steps that the files of the game share, here so that every caller inlines them.
+// The small steps that the files of the game share.
 
 // The player's cards the position would take now: none while the computer is to move or owes
 // its answer, or with no game running.
@@ -194,13 +185,11 @@ inline TCardSet TGame::LegalCards() const
 {
     if (!PlayerAsked())
         return {};
-    if (m_play.Rules().Passing()) [[unlikely]]
+    if (m_play.Rules().Passing())
         return m_play.Legal() | m_play.Transfers();
     return m_play.Legal();
 }
 
-// Inline: a bout that starts in a game nobody watches only sets the stage, the button and the
-// player's count of attacks.
 inline void TGame::ShowStage(TStage stage)
 {
     m_stage = stage;

@@ -5,40 +5,13 @@
 
 #include <stdexcept>
 
-// A move and its reports, and the stage shown when the player attacks next. Inlined where a move
-// is played, so that a game nobody watches goes straight to the position; a watched move is
-// played out of line (PlayMoveWatched).
-template <bool Watched> [[gnu::always_inline]] inline void TGame::PlayMoveReported(TMove move)
+// A move and its reports, and the stage shown when the player attacks next.
+void TGame::PlayMove(TMove move)
 {
-    TReports<Watched> reports(*this);
+    TReports reports(*this);
     m_play.Play(move, reports);
     if (reports.PlayerAttacksNext())
         ShowStage(TStage::PlayerAttacks);
-}
-
-void TGame::PlayMoveWatched(TMove move)
-{
-    PlayMoveReported<true>(move);
-}
-
-[[gnu::always_inline]] inline void TGame::PlayMove(TMove move)
-{
-    if (m_observer)
-        PlayMoveWatched(move);
-    else
-        PlayMoveReported<false>(move);
-}
-
-// The classic rules choose among the allowed cards, so their choice needs no check and no view
-// on the self-play's hot path. Any other seat gets the view, and its answer is checked.
-[[gnu::always_inline]] inline TMove TGame::AskComputer(const TLegalMoves& legal)
-{
-    if (m_computer == &m_classic) [[likely]]
-        return TClassicRules::FromLegal(m_play.Decision(), legal, m_play.Trumps());
-    const TMove move = AskSeat();
-    if (!legal.contains(move)) [[unlikely]]
-        RefuseSeatMove();
-    return move;
 }
 
 void TGame::NewGame()
@@ -68,12 +41,12 @@ TCardSet TGame::PassCards() const
 }
 
 // A card that can beat beats; one that can only pass the attack on passes it.
-[[gnu::flatten]] bool TGame::PlayCard(int n)
+bool TGame::PlayCard(int n)
 {
     const TCommandEnd check { *this };
     if (!PlayerAsked())
         return false;
-    if (!m_play.Legal().contains(n)) [[unlikely]]
+    if (!m_play.Legal().contains(n))
         return m_play.Transfers().contains(n) && PassCard(n);
     if (m_play.Phase() == TPhase::Lead)
         m_firstAnswer = true;
@@ -96,7 +69,7 @@ bool TGame::PassCard(int n)
 
 // The action button is the player's pass: the bout beaten off, taking, or adding no more. A
 // hidden button cannot be pressed, and nothing happens while the computer's answer is owed.
-[[gnu::flatten]] void TGame::PressActionButton()
+void TGame::PressActionButton()
 {
     const TCommandEnd check { *this };
     if (!m_actionButtonVisible || m_answerOwed)
@@ -138,60 +111,27 @@ void TGame::ComputerAttack()
     ComputerTurns();
 }
 
+// The computer's moves, for as long as it is to move: its seat asked from its view, and an
+// answer the rules refuse never played.
 void TGame::ComputerTurns()
-{
-    if (!m_observer && m_computer == &m_classic && !m_play.Rules().Passing())
-        ClassicTurnsUnwatched();
-    else
-        SeatTurns();
-}
-
-void TGame::SeatTurns()
 {
     while (!m_play.IsOver() && m_play.ToMove() == TSide::Computer) {
         // The stage shows the computer's attack before its first card.
         if (m_play.Phase() == TPhase::Lead)
             ShowStage(TStage::PlayerDefends);
-        PlayMove(AskComputer(m_play.Moves()));
-    }
-}
-
-// The same turns in a game nobody watches, against the classic computer with the classic rules:
-// nothing to report and nothing to check, so each answer goes straight to the position.
-[[gnu::flatten]] void TGame::ClassicTurnsUnwatched()
-{
-    for (;;) {
-        const TPhase phase = m_play.Phase();
-        if (phase == TPhase::Over || m_play.ToMove() != TSide::Computer)
-            return;
-        if (phase == TPhase::Lead)
-            ShowStage(TStage::PlayerDefends);
-        PlayMoveReported<false>(
-            TMove::Of(TClassicRules::FromLegal(m_play.Decision(), m_play.Legal(), m_play.Trumps())));
+        const TMove move = m_computer->DecideMove(ComputerView(m_play));
+        if (!m_play.Moves().contains(move))
+            throw std::logic_error("the computer's seat chose a move the rules refuse");
+        PlayMove(move);
     }
 }
 
 bool TGame::EndBout(bool ComputerAttacked)
 {
     m_play.m_attacker = ComputerAttacked ? TSide::Computer : TSide::Player;
-    if (m_observer) {
-        TReports<true> reports(*this);
-        m_play.BeatOff(reports);
-    } else {
-        TReports<false> reports(*this);
-        m_play.BeatOff(reports);
-    }
+    TReports reports(*this);
+    m_play.BeatOff(reports);
     return !m_play.IsOver();
-}
-
-TMove TGame::AskSeat()
-{
-    return m_computer->DecideMove(ComputerView(m_play));
-}
-
-void TGame::RefuseSeatMove()
-{
-    throw std::logic_error("the computer's seat chose a move the rules refuse");
 }
 
 void TGame::ShowActionButton()

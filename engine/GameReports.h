@@ -9,9 +9,8 @@
 // by card while animation is on, the stage the computer takes in shown before the button comes
 // back after the first card of an attack, and Idle between the end of a game and its score. It
 // also keeps what only the window reads: the stage, the button, the player's attack count and
-// the score. A game nobody watches plays with Watched false, and its reports are not even tested
-// for.
-template <bool Watched> class TGame::TReports
+// the score.
+class TGame::TReports
 {
 public:
     explicit TReports(TGame& game)
@@ -21,7 +20,7 @@ public:
     // A new bout with the player attacking, for the caller to show once the move is done.
     bool PlayerAttacksNext() const { return m_playerAttacksNext; }
 
-    bool CardByCard() const { return Watched && m_game.AnimationOn; }
+    bool CardByCard() const { return m_game.m_observer && m_game.AnimationOn; }
 
     void Laid(TSide side, TCardNo card, TLaid how)
     {
@@ -29,7 +28,7 @@ public:
             m_game.m_thrownIn.add(card);
             return;
         }
-        if (how == TLaid::Transfer) [[unlikely]] {
+        if (how == TLaid::Transfer) {
             Transferred(side, card);
             return;
         }
@@ -53,9 +52,7 @@ public:
     {
         Tell(&IGameObserver::TableTaken, side, cards, m_game.m_thrownIn);
         m_game.m_thrownIn = {};
-        if constexpr (Watched)
-            m_game.Cue(
-                side == TSide::Player ? TCue::PlayerTakes : TCue::ComputerTakes, TCueMode::Sync);
+        m_game.Cue(side == TSide::Player ? TCue::PlayerTakes : TCue::ComputerTakes, TCueMode::Sync);
     }
     void Beaten(TCardSet cards)
     {
@@ -92,14 +89,9 @@ private:
     }
     template <class TReport, class... TArgs> void Tell(TReport report, TArgs... args)
     {
-        if constexpr (Watched)
-            m_game.Report(report, args...);
+        m_game.Report(report, args...);
     }
-    void Click()
-    {
-        if constexpr (Watched)
-            m_game.ClickSound();
-    }
+    void Click() { m_game.ClickSound(); }
     void FirstAnswered()
     {
         if (!m_game.m_firstAnswer)

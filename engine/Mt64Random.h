@@ -4,37 +4,28 @@
 
 #include <array>
 #include <cstdint>
+#include <random>
 
-// The program's generator: one 64-bit Mersenne Twister (MT19937-64), seeded once. It gives the
-// words of std::mt19937_64 for the same seed, which a test proves; it is written out here
-// because the standard library's refill branches on a random bit of every word, a branch the
-// processor mispredicts half the time. The reduction to 0..k-1 is our own too (multiply-shift
-// with rejection) because the standard distributions differ between standard libraries, and a
-// seed must give the same games everywhere.
+// The program's generator: std::mt19937_64, seeded once. The reduction to 0..k-1 is our own
+// (multiply-shift with rejection) because the standard distributions differ between standard
+// libraries, and a seed must give the same games everywhere.
 //
 // A deal's 36 draws take three words, not 36: each word is cut into several draws at once
 // (DrawBatch). The draws are exactly as uniform and independent as 36 single ones.
 class TMt64Random : public IRandomSource
 {
 public:
-    explicit TMt64Random(std::uint64_t seed) { Seed(seed); }
+    explicit TMt64Random(std::uint64_t seed)
+        : m_engine(seed)
+    { }
 
     std::uint32_t Below(std::uint32_t k) override;
-    // The deal's draws, three words for all 36 (the deal's hot path).
+    // The deal's draws, three words for all 36.
     void ShufflePicks(std::array<std::uint8_t, 36>& picks) override;
-    void Seed(std::uint64_t seed);
+    void Seed(std::uint64_t seed) { m_engine.seed(seed); }
 
-    // The generator's next 64-bit word, as std::mt19937_64's operator() gives it.
-    std::uint64_t Next()
-    {
-        if (m_next == kWords) [[unlikely]]
-            Refill();
-        std::uint64_t x = m_words[m_next++];
-        x ^= (x >> 29) & 0x5555555555555555ULL;
-        x ^= (x << 17) & 0x71D67FFFEDA60000ULL;
-        x ^= (x << 37) & 0xFFF7EEE000000000ULL;
-        return x ^ (x >> 43);
-    }
+    // The generator's next 64-bit word.
+    std::uint64_t Next() { return m_engine(); }
 
     // A seed taken from the clock, for the one seeding at start-up.
     static std::uint64_t ClockSeed();
@@ -48,14 +39,7 @@ public:
     static void DrawBatch(TWords&& words, std::uint8_t* picks);
 
 private:
-    static constexpr int kWords = 312;
-
-    void Refill();
-    std::uint32_t Draw(std::uint32_t k);
-    std::uint32_t Redraw(std::uint64_t low, std::uint32_t high, std::uint32_t k);
-
-    std::array<std::uint64_t, kWords> m_words;
-    int m_next = kWords;
+    std::mt19937_64 m_engine;
 };
 
 namespace Mt64Detail {
@@ -81,15 +65,13 @@ void TMt64Random::DrawBatch(TWords&& words, std::uint8_t* picks)
     constexpr std::uint64_t kBound = static_cast<std::uint64_t>(Mt64Detail::Product(From, To));
     for (;;) {
         std::uint64_t rest = words();
-        // Unrolled, every k is a constant: a multiply and a store a draw.
-#pragma GCC unroll 36
         for (int k = From; k >= To; --k) {
             const TUint128 product = static_cast<TUint128>(rest) * std::uint64_t(k);
             picks[From - k] = static_cast<std::uint8_t>(product >> 64);
             rest = static_cast<std::uint64_t>(product);
         }
         // 2^64 mod B of the rests favour some D; all of them are below B, so only then divide.
-        if (rest >= kBound || rest >= (std::uint64_t(0) - kBound) % kBound) [[likely]]
+        if (rest >= kBound || rest >= (std::uint64_t(0) - kBound) % kBound)
             return;
     }
 }

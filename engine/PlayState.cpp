@@ -13,78 +13,23 @@
 #include "PlayStateMoves.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
 
-// Sixteen bytes worked on at once (a GCC and Clang vector type; plain SSE2 instructions on x86-64).
-// The bytes are signed: every value here is 0..36, and SSE2 compares signed bytes in one step.
-__extension__ typedef std::int8_t TBytes16 __attribute__((vector_size(16)));
-
-// Each value 0..37 in all sixteen bytes: a step loads its pick spread over a vector instead of
-// spreading it, which takes several instructions.
-struct alignas(16) TSplats
-{
-    std::int8_t bytes[38][16];
-};
-constexpr TSplats MakeSplats()
-{
-    TSplats splats {};
-    for (int value = 0; value < 38; ++value)
-        for (int lane = 0; lane < 16; ++lane)
-            splats.bytes[value][lane] = std::int8_t(value);
-    return splats;
-}
-constexpr TSplats kSplats = MakeSplats();
-
-TBytes16 Splat(int value)
-{
-    TBytes16 v;
-    std::memcpy(&v, kSplats.bytes[value], sizeof v);
-    return v;
-}
-
-// The shuffle: for k = 36 down to 1 the card at position p = picks[36 - k] + 1 of positions 1..k
-// is taken out, the cards above it close the gap, and it goes to position k, where it stays.
-// Every order is equally likely.
-//
-// Moving the cards in memory makes every step wait for the last one's writes, so the order is
-// worked out from the picks instead. Positions 1..k always hold the cards still to be placed in
-// ascending order (the deck starts sorted and closing a gap keeps the order), so step k places
-// the p-th lowest of them. Walked backwards, k = 1 up to 36, step k brings its card back among
-// those placed at positions 1..k - 1 as the p-th lowest: the rank of each card already there that
-// is p or more goes up by one, and position k gets rank p. After step 36 every card is ranked
-// among all 36, and its rank is its number. The ranks of positions 1..48 are the bytes of three
-// vectors, so a step is a few vector operations on the vectors that hold cards by then.
+// The shuffle: the deck starts sorted, 1 at position 1 up to 36 at position 36. For k = 36 down
+// to 1 the card at position p = picks[36 - k] + 1 of positions 1..k is taken out, the cards above
+// it close the gap, and it goes to position k, where it stays. Every order is equally likely.
 void Shuffle(const std::array<std::uint8_t, 36>& picks, std::array<TCardNo, 37>& deck)
 {
-    const TBytes16 lane0 = { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15 };
-    TBytes16 rank[3] = {}; // 0: no card yet (below every rank p >= 1), so only ranks >= p move
-    // Step k places position k in vector (k - 1) / 16; the vectors above it hold no card yet and
-    // are left alone.
-    const auto step = [&]<int Last>(int k) {
-        const int below = picks[std::size_t(36 - k)]; // p - 1
-        const TBytes16 p = Splat(below + 1);
-        // rank >= p is rank > p - 1; a comparison gives -1 in every byte where it holds, so
-        // subtracting it adds one.
-        const TBytes16 pLess1 = Splat(below);
-        for (int v = 0; v <= Last; ++v)
-            rank[v] = rank[v] - (TBytes16)(rank[v] > pLess1);
-        rank[Last] = rank[Last] + ((TBytes16)(lane0 == Splat((k - 1) % 16)) & p);
-    };
-    // Unrolled, each step's position is a constant mask rather than a byte spread over a vector.
-#pragma GCC unroll 16
-    for (int k = 1; k <= 16; ++k)
-        step.operator()<0>(k);
-#pragma GCC unroll 16
-    for (int k = 17; k <= 32; ++k)
-        step.operator()<1>(k);
-#pragma GCC unroll 4
-    for (int k = 33; k <= 36; ++k)
-        step.operator()<2>(k);
-    std::memcpy(&deck[1], &rank[0], 16);
-    std::memcpy(&deck[17], &rank[1], 16);
-    std::memcpy(&deck[33], &rank[2], 4);
+    for (int i = 1; i <= 36; ++i)
+        deck[std::size_t(i)] = TCardNo(i);
+    for (int k = 36; k >= 1; --k) {
+        const auto p = std::size_t(picks[std::size_t(36 - k)] + 1);
+        const TCardNo card = deck[p];
+        std::copy(deck.begin() + std::ptrdiff_t(p) + 1, deck.begin() + k + 1,
+            deck.begin() + std::ptrdiff_t(p));
+        deck[std::size_t(k)] = card;
+    }
 }
 
 } // namespace

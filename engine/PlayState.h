@@ -9,6 +9,7 @@
 #include "Side.h"
 
 #include <array>
+#include <cassert>
 #include <cstdint>
 
 // How a card joined the table, as the position tells its sink.
@@ -76,7 +77,11 @@ public:
 
     // Every move of the side to move; nothing once the game is over.
     TLegalMoves Moves() const;
-    TCardSet Legal() const { return m_legal; }
+    TCardSet Legal() const
+    {
+        assert(m_legal == LegalIn(m_phase) && "the cached legal cards follow the rule");
+        return m_legal;
+    }
     // The cards that pass the attack on now (only ever with passing, and only to a defender who
     // has beaten nothing yet in the bout).
     TCardSet Transfers() const;
@@ -150,23 +155,15 @@ private:
         m_legal = LegalIn(phase);
     }
     TCardSet LegalIn(TPhase phase) const;
-    // The attacker has just laid `card`, which now waits for its answer: the commonest change of
-    // phase, made here without asking which phase follows which.
-    void AwaitAnswerTo(TSide attacker, TCardNo card)
-    {
-        m_phase = TPhase::Defend;
-        m_toMove = Other(attacker);
-        m_legal = Hand(Other(attacker)) & CardsThatBeat(card, m_cards.TrumpCards);
-    }
     void Lay(TSide side, TCardNo card);
     void ClearTable();
     void StartBout(TSide attacker);
     bool AttackDone() const { return m_allowance == 0 || Count(m_attacker) == 0; }
     TPlayResult ResultNow() const;
+    // The bout's end: the refills inlined into it and it kept out of the moves that only lay a
+    // card save the play-outs about 3 % of their instructions (playout_bench under callgrind).
     template <class Sink> [[gnu::always_inline]] void Refill(TSide side, Sink& sink);
     template <class Sink> [[gnu::always_inline]] inline void EndBout(TSide next, Sink& sink);
-    // The bout's end is out of line: the move that only lays a card then saves and restores
-    // nothing it does not use.
     template <class Sink> [[gnu::noinline]] void Take(Sink& sink);
     template <class Sink> [[gnu::noinline]] void BeatOff(Sink& sink);
 
@@ -202,7 +199,7 @@ inline TCardSet TPlayState::Transfers() const
 // Attacking, any card goes on an empty table; after that its rank must already lie there
 // (attacking cards, beating cards and cards added all count). Defending, the card must beat the
 // card it answers: the last one laid of those unbeaten.
-[[gnu::always_inline]] inline TCardSet TPlayState::LegalIn(TPhase phase) const
+inline TCardSet TPlayState::LegalIn(TPhase phase) const
 {
     switch (phase) {
     case TPhase::Lead:
@@ -212,7 +209,7 @@ inline TCardSet TPlayState::Transfers() const
         return Hand(m_attacker) & SameRanks(m_tableSet);
     case TPhase::Defend:
         // With the classic rules the card to answer is always the last one laid.
-        if (m_rules.Passing()) [[unlikely]]
+        if (m_rules.Passing())
             return Hand(Other(m_attacker)) & CardsThatBeat(Target(), m_cards.TrumpCards);
         return Hand(Other(m_attacker)) & CardsThatBeat(LastCard(), m_cards.TrumpCards);
     case TPhase::Over:
@@ -221,9 +218,9 @@ inline TCardSet TPlayState::Transfers() const
     return {};
 }
 
-[[gnu::always_inline]] inline TLegalMoves TPlayState::Moves() const
+inline TLegalMoves TPlayState::Moves() const
 {
-    if (m_rules.Passing()) [[unlikely]]
-        return { m_legal, CanPass(), Transfers() };
-    return { m_legal, CanPass(), {} };
+    if (m_rules.Passing())
+        return { Legal(), CanPass(), Transfers() };
+    return { Legal(), CanPass(), {} };
 }

@@ -47,10 +47,10 @@ template <class Sink> void TPlayState::Play(TMove move, Sink& sink)
                 --m_allowance;
             m_unbeaten = TCardSet::fromCardBits(m_unbeaten.mask() | std::uint64_t(1) << (card - 1));
             sink.Laid(side, card, m_phase == TPhase::Lead ? TLaid::Lead : TLaid::Add);
-            AwaitAnswerTo(side, card);
+            SetPhase(TPhase::Defend);
             return;
         case TPhase::Defend:
-            if (m_rules.Passing()) [[unlikely]] {
+            if (m_rules.Passing()) {
                 // The beating card is not unbeaten, so Target() still finds the card it answers;
                 // after a pass the next card then waits for its answer.
                 m_unbeaten
@@ -84,7 +84,7 @@ template <class Sink> void TPlayState::Play(TMove move, Sink& sink)
         }
         return;
     }
-    if (move.kind == TMoveKind::Transfer) [[unlikely]] {
+    if (move.kind == TMoveKind::Transfer) {
         // The defender becomes the attacker, and the other side answers every card on the table;
         // the attack may grow only while that side can still answer it all.
         Lay(side, move.card);

@@ -60,46 +60,6 @@ TEST(SelfPlay, RandomPlayersNeverBreakTheInvariants)
     RecordProperty("commands", std::to_string(commands));
 }
 
-// A game nobody watches takes a shorter way through the computer's turns; it must leave the game
-// exactly as a watched one does: the same commands, from the same deals, give the same record,
-// stage and button after every one of them. The player mostly lays a legal card at random,
-// sometimes one the rules refuse, and sometimes presses the button.
-TEST(SelfPlay, AGameNobodyWatchesGoesAsAWatchedOne)
-{
-    std::mt19937_64 actions(2468);
-    TMt64Random watchedDeals(97531);
-    TMt64Random unwatchedDeals(97531);
-    TStageEcho echo;
-    TNullObserver none;
-    TGame watched(watchedDeals, echo);
-    TGame unwatched(unwatchedDeals, none);
-    for (int g = 0; g < 2000; ++g) {
-        watched.NewGame();
-        unwatched.NewGame();
-        for (int n = 0; watched.Stage() != TStage::Idle; ++n) {
-            ASSERT_LT(n, 3000) << "game " << g << " does not end";
-            const std::uint64_t roll = actions();
-            const TCardSet legal = watched.LegalCards();
-            if (roll % 8 < 5 && !legal.empty()) {
-                const int card = *std::next(legal.begin(), int((roll >> 8) % legal.count()));
-                ASSERT_TRUE(watched.PlayCard(card));
-                ASSERT_TRUE(unwatched.PlayCard(card));
-            } else if (roll % 8 == 5) {
-                const int card = int((roll >> 8) % 37);
-                ASSERT_EQ(watched.PlayCard(card), unwatched.PlayCard(card));
-            } else {
-                watched.PressActionButton();
-                unwatched.PressActionButton();
-            }
-            ASSERT_TRUE(watched.State() == unwatched.State()) << "game " << g << " command " << n;
-            ASSERT_EQ(watched.Stage(), unwatched.Stage()) << "game " << g << " command " << n;
-            ASSERT_EQ(watched.ActionButtonVisible(), unwatched.ActionButtonVisible())
-                << "game " << g << " command " << n;
-        }
-        ASSERT_EQ(unwatched.Stage(), TStage::Idle);
-    }
-}
-
 std::uint64_t Fnv1a(std::uint64_t hash, std::string_view text)
 {
     for (const char c : text) {
