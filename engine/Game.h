@@ -29,8 +29,7 @@
 class TGame
 {
 public:
-    // The computer plays by the classic rules until SetComputer says otherwise. A TNullObserver
-    // (exactly that type) is not called at all, so a game nobody watches makes no reports.
+    // The computer plays by the classic rules until SetComputer says otherwise.
     TGame(IRandomSource& random, IGameObserver& observer);
     // A copy of `game` that nobody watches, dealing from `random` and with `computer` in the
     // computer's chair: a command run on it does to it what it would do to `game`, given the same

@@ -8,8 +8,8 @@
 // attack off attacks next, a side that took does not. A side left without cards ends the game.
 //
 // The rules are the same for both sides; only which side is which differs. What happens is told
-// to a sink chosen at compile time (TNullSink for none), so that the search's play-outs and an
-// unwatched game pay nothing for it; the game's commands turn the events into reports.
+// to a sink chosen at compile time (TNullSink for none), so that the search's play-outs pay
+// nothing for it; the game's commands turn the events into reports.
 #include "PlayStateMoves.h"
 
 #include <algorithm>

@@ -15,7 +15,7 @@
 // How a card joined the table, as the position tells its sink.
 enum class TLaid : std::uint8_t { Lead, Add, Beat, ThrowIn, Transfer };
 
-// A sink that hears nothing: a search's play-out, or a game nobody watches, pays for no event.
+// A sink that hears nothing: a search's play-out pays for no event.
 // A sink is a template parameter of TPlayState::Play; these are the events it is told, each after
 // the position shows its effect.
 struct TNullSink
