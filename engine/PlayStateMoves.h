@@ -88,7 +88,8 @@ template <class Sink> void TPlayState::Play(TMove move, Sink& sink)
         // The defender becomes the attacker, and the other side answers every card on the table;
         // the attack may grow only while that side can still answer it all.
         Lay(side, move.card);
-        m_unbeaten = TCardSet::fromCardBits(m_unbeaten.mask() | std::uint64_t(1) << (move.card - 1));
+        m_unbeaten
+            = TCardSet::fromCardBits(m_unbeaten.mask() | std::uint64_t(1) << (move.card - 1));
         m_attacker = side;
         SetPhase(TPhase::Defend);
         m_allowance = std::uint8_t(Count(Other(side)) - m_unbeaten.count());

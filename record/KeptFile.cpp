@@ -81,7 +81,8 @@ TKeptFile::TKeptFile(const QString& path, qint64 largest)
 
 QString TKeptFile::OtherKind(const QString& path)
 {
-    struct stat status {};
+    struct stat status
+    { };
     if (::stat(QFile::encodeName(path).constData(), &status) != 0 || S_ISREG(status.st_mode))
         return QString();
     return KindName(status.st_mode);
@@ -101,11 +102,12 @@ TKeptFile::TRead TKeptFile::Read() const
             return {};
         return Failed(FaultOf(error), QStringLiteral("cannot be read: ") + EnglishError(error));
     }
-    struct stat status {};
+    struct stat status
+    { };
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(fd);
-        return Failed(TFault::NotRegular,
-            QStringLiteral("is %1, not a file").arg(KindName(status.st_mode)));
+        return Failed(
+            TFault::NotRegular, QStringLiteral("is %1, not a file").arg(KindName(status.st_mode)));
     }
     TRead read;
     read.exists = true;
@@ -160,7 +162,8 @@ TKeptFile::TWritten TKeptFile::Write(const QByteArray& bytes) const
     errno = 0;
     if (!file.commit()) {
         const int error = errno;
-        return WriteFailed(file, error, QStringLiteral("the new file cannot take the old one's place"));
+        return WriteFailed(
+            file, error, QStringLiteral("the new file cannot take the old one's place"));
     }
     return {};
 }

@@ -32,7 +32,8 @@ TRecordFile::TResult TRecordFile::Update(const std::function<void(TRecord&)>& ch
 // no room left, that is why.
 static bool DiskIsFull(const QString& folder)
 {
-    struct statvfs disk {};
+    struct statvfs disk
+    { };
     return ::statvfs(QFile::encodeName(folder).constData(), &disk) == 0 && disk.f_bavail == 0;
 }
 

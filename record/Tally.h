@@ -65,8 +65,8 @@ public:
 
     TFigures Figures() const;
     // None when the figures contradict each other: a negative count or one past kMostCount, a
-    // streak longer than its results allow, more results kept than games counted, a longest streak shorter than the
-    // current winning one.
+    // streak longer than its results allow, more results kept than games counted, a longest streak
+    // shorter than the current winning one.
     static std::optional<TTally> Restore(const TFigures& figures);
 
     bool operator==(const TTally&) const = default;

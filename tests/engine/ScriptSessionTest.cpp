@@ -292,8 +292,8 @@ TEST(ScriptSession, PassingIsItsOwnCommandAndShowsInTheState)
     // of hearts, its low trump, so it leads the seven of clubs; the player holds 7d 8s 9c Ks As
     // and the ten of hearts.
     std::string deal = "deal 36";
-    for (int card : { 1, 2, 3, 7, 8, 9, 10, 12, 15, 16, 17, 18, 21, 23, 24, 26, 27, 28, 29, 30,
-             32, 33, 34, 4, 6, 13, 19, 22, 25, 5, 11, 14, 20, 31, 35 })
+    for (int card : { 1, 2, 3, 7, 8, 9, 10, 12, 15, 16, 17, 18, 21, 23, 24, 26, 27, 28, 29, 30, 32,
+             33, 34, 4, 6, 13, 19, 22, 25, 5, 11, 14, 20, 31, 35 })
         deal += " " + std::to_string(card);
     struct Step
     {
@@ -304,11 +304,14 @@ TEST(ScriptSession, PassingIsItsOwnCommandAndShowsInTheState)
     const Step steps[] = {
         { "rules passing", "{\"events\":[]",
             "\"legal\":[],\"passes\":[],\"rules\":\"classic\",\"nextRules\":\"passing\"}}" },
-        { deal, "{\"events\":",
+        {
+            deal,
+            "{\"events\":",
             "\"table\":[6],\"tableCount\":1,",
-            },
-        { "state", "{", "\"legal\":[14,20],\"passes\":[5],\"rules\":\"passing\","
-                        "\"nextRules\":\"passing\"}}" },
+        },
+        { "state", "{",
+            "\"legal\":[14,20],\"passes\":[5],\"rules\":\"passing\","
+            "\"nextRules\":\"passing\"}}" },
         { "play 5", "{\"accepted\":false,\"events\":[],", "\"passes\":[5]," },
         { "pass 14", "{\"accepted\":false,\"events\":[],", "\"passes\":[5]," },
         // The computer answers the seven of diamonds (laid last) with the nine, the seven of clubs

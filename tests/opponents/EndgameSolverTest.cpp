@@ -7,41 +7,64 @@
 
 #include <algorithm>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace {
 
-// The value by plain minimax over every move, with no table and no pruning.
-int BruteForce(const TPlayState& s)
+// The value by plain minimax over every move, with no table and no pruning. With passing a line
+// may come back to a position already on it: that scores a draw, as the rules of the search say.
+int BruteForce(const TPlayState& s, std::vector<TEndgameSolver::TKey>& path)
 {
     if (s.IsOver())
         return int(s.Result());
+    const TEndgameSolver::TKey key = TEndgameSolver::Key(s);
+    if (std::find(path.begin(), path.end(), key) != path.end())
+        return 0;
+    path.push_back(key);
     const bool player = s.ToMove() == TSide::Player;
     int best = player ? -2 : 2;
-    std::vector<TCardNo> moves(s.Legal().begin(), s.Legal().end());
-    if (s.CanPass())
-        moves.push_back(0);
-    for (TCardNo move : moves) {
+    const TLegalMoves legal = s.Moves();
+    std::vector<TMove> moves;
+    for (TCardNo card : legal.lay)
+        moves.push_back(TMove::Lay(card));
+    for (TCardNo card : legal.transfer)
+        moves.push_back(TMove::Transfer(card));
+    if (legal.pass)
+        moves.push_back(TMove::Pass());
+    for (TMove move : moves) {
         TPlayState next = s;
-        next.Step(move);
-        const int v = BruteForce(next);
+        next.Play(move);
+        const int v = BruteForce(next, path);
         best = player ? std::max(best, v) : std::min(best, v);
     }
+    path.pop_back();
     return best;
 }
 
-// A small position with the deck used up: a few cards in each hand, the rest discarded, and
-// either the player to lead or the computer's lead on the table for him to answer.
-TPlayState TinyPosition(std::mt19937_64& rng, int playerCards, int computerCards, bool computerLed)
+int BruteForce(const TPlayState& s)
+{
+    std::vector<TEndgameSolver::TKey> path;
+    return BruteForce(s, path);
+}
+
+// A small position: a few cards in each hand and `deckCards` in the deck (the face-up trump the
+// last of them; with none it was drawn long ago), the rest discarded, and either the player to
+// lead or the computer's lead on the table for him to answer.
+TPlayState TinyPosition(std::mt19937_64& rng, int playerCards, int computerCards, bool computerLed,
+    int deckCards = 0, TRules rules = {})
 {
     std::vector<TCardNo> cards;
     for (int c = 1; c <= 36; ++c)
         cards.push_back(TCardNo(c));
     std::shuffle(cards.begin(), cards.end(), rng);
     TGameState s;
-    s.Deck[1] = cards[35]; // the face-up trump, drawn long ago
+    s.Deck[1] = cards[35];
     s.TrumpCards = SuitCards(SuitOf(cards[35]));
+    s.DeckCount = std::uint8_t(deckCards);
     std::size_t next = 0;
+    for (int i = 2; i <= deckCards; ++i)
+        s.Deck[std::size_t(i)] = cards[next++];
     for (int i = 0; i < playerCards; ++i)
         s.PlayerHand.add(cards[next++]);
     for (int i = 0; i < computerCards; ++i)
@@ -52,29 +75,53 @@ TPlayState TinyPosition(std::mt19937_64& rng, int playerCards, int computerCards
         s.TableCards[1] = cards[next++];
         s.TableCount = 1;
     }
-    for (; next < 36; ++next)
+    for (; next < 35; ++next)
         s.Discards.add(cards[next]);
+    if (deckCards == 0)
+        s.Discards.add(cards[35]);
     s.AttacksLeft = std::uint8_t(computerCards);
     TMt64Random random(1);
     TNullObserver none;
     TGame game(random, none);
+    game.SetRules(rules);
     game.SetPosition(s, computerLed ? TStage::PlayerDefends : TStage::PlayerAttacks);
     EXPECT_TRUE(game.isConsistent());
     return TPlayState::FromView(game.PlayerView(), s.ComputerHand, s.Deck);
 }
 
-// The exact search against plain minimax on hundreds of small endgames: the same value, and the
-// moves it calls best are exactly those that keep the value.
-TEST(EndgameSolver, AgreesWithBruteForceOnSmallEndgames)
+// The exact search against plain minimax on hundreds of small positions: the same value, and the
+// moves it calls best are exactly those that keep the value. With the deck used up, with a few
+// cards still in it (known, as in a sampled deal), and with passing.
+struct TSolverCase
 {
+    const char* name;
+    int deckCards;
+    TRuleSet rules;
+    // The most cards in each hand, and how many positions: plain minimax grows fast with either.
+    int playerCards;
+    int computerCards;
+    int positions;
+};
+
+class EndgameSolverAgrees : public ::testing::TestWithParam<TSolverCase>
+{ };
+
+TEST_P(EndgameSolverAgrees, WithBruteForce)
+{
+    const TSolverCase c = GetParam();
     std::mt19937_64 rng(7);
     TEndgameSolver solver(12); // a small table, so that entries are overwritten often
     int outcomes[3] = {};
-    for (int i = 0; i < 600; ++i) {
+    int transfers = 0; // positions that open with a chance to pass the attack on
+    for (int i = 0; i < c.positions; ++i) {
         SCOPED_TRACE(i);
-        const TPlayState s = TinyPosition(rng, 1 + int(rng() % 3), 1 + int(rng() % 4), i % 2 == 1);
+        const TPlayState s = TinyPosition(rng, 1 + int(rng() % unsigned(c.playerCards)),
+            1 + int(rng() % unsigned(c.computerCards)), i % 2 == 1, c.deckCards,
+            TRules { c.rules });
         const int expected = BruteForce(s);
         ++outcomes[expected + 1];
+        transfers += s.Moves().transfer.empty() ? 0 : 1;
+        solver.NewDeckOrder();
         const auto value = solver.Solve(s, 10'000'000);
         ASSERT_TRUE(value.has_value());
         ASSERT_EQ(*value, expected);
@@ -92,10 +139,22 @@ TEST(EndgameSolver, AgreesWithBruteForceOnSmallEndgames)
         }
     }
     // The positions cover every outcome.
-    EXPECT_GT(outcomes[0], 20);
+    EXPECT_GT(outcomes[0], c.positions / 30);
     EXPECT_GT(outcomes[1], 0);
-    EXPECT_GT(outcomes[2], 20);
+    EXPECT_GT(outcomes[2], c.positions / 30);
+    if (c.rules == TRuleSet::Passing) {
+        EXPECT_GT(transfers, 0);
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Positions, EndgameSolverAgrees,
+    ::testing::Values(TSolverCase { "DeckUsedUp", 0, TRuleSet::Classic, 3, 4, 600 },
+        TSolverCase { "CardsInTheDeck", 2, TRuleSet::Classic, 2, 2, 200 },
+        TSolverCase { "Passing", 0, TRuleSet::Passing, 3, 3, 300 },
+        TSolverCase { "PassingWithCardsInTheDeck", 2, TRuleSet::Passing, 2, 2, 150 }),
+    [](const ::testing::TestParamInfo<TSolverCase>& param) {
+        return std::string(param.param.name);
+    });
 
 // Out of budget, the search says so rather than guessing.
 TEST(EndgameSolver, SaysWhenTheBudgetRunsOut)

@@ -1,8 +1,8 @@
 // The layer every kept file goes through, on real files in a temporary folder: what stands in a
 // file's place, how much is read, and writes that fail half-way (a file size limit everywhere, a
 // really full tmpfs where one can be mounted) leaving the old file whole.
-#include "ChildProcess.h"
 #include "KeptFile.h"
+#include "ChildProcess.h"
 #include "UserDataHome.h"
 
 #include <QDir>
@@ -111,7 +111,8 @@ TEST_F(KeptFileTest, WriteRefusesWhatIsNotARegularFile)
         EXPECT_FALSE(written.why.isEmpty());
     }
     EXPECT_TRUE(QFileInfo(Path("folder")).isDir());
-    struct stat status {};
+    struct stat status
+    { };
     ASSERT_EQ(::stat(QFile::encodeName(Path("fifo")).constData(), &status), 0);
     EXPECT_TRUE(S_ISFIFO(status.st_mode));
 }

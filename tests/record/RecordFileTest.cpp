@@ -1,7 +1,7 @@
 // The record file: its text read back strictly, and the file in a real temporary folder written
 // whole, under its lock, with a damaged one set aside and kept.
-#include "ChildProcess.h"
 #include "RecordFile.h"
+#include "ChildProcess.h"
 #include "RecordJson.h"
 
 #include <QDir>
@@ -183,7 +183,8 @@ TEST_F(RecordFileTest, WhatIsNotAFileIsSetAsideUnread)
         { "a FIFO",
             [&file] { return ::mkfifo(QFile::encodeName(file.Path()).constData(), 0600) == 0; },
             [](const QString& path) {
-                struct stat status {};
+                struct stat status
+                { };
                 return ::stat(QFile::encodeName(path).constData(), &status) == 0
                     && S_ISFIFO(status.st_mode);
             } },
@@ -197,8 +198,9 @@ TEST_F(RecordFileTest, WhatIsNotAFileIsSetAsideUnread)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);
         ASSERT_TRUE(c.make());
-        const TRecordFile::TResult result
-            = file.Update([](TRecord& record) { record.Add({ kClassic, TOutcome::Won }); });
+        const TRecordFile::TResult result = file.Update([](TRecord& record) {
+            record.Add({ kClassic, TOutcome::Won });
+        });
         EXPECT_EQ(result.damageFault, TKeptFile::TFault::NotRegular);
         EXPECT_TRUE(result.damage.contains(QLatin1String(c.kind))) << result.damage.toStdString();
         EXPECT_TRUE(c.isKept(result.keptAs)) << result.keptAs.toStdString();
@@ -229,8 +231,9 @@ TEST_F(RecordFileTest, ALockThatIsNotALockFileIsNamed)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);
         ASSERT_TRUE(c.make());
-        const TRecordFile::TResult result
-            = file.Update([](TRecord& record) { record.Add({ kClassic, TOutcome::Lost }); });
+        const TRecordFile::TResult result = file.Update([](TRecord& record) {
+            record.Add({ kClassic, TOutcome::Lost });
+        });
         EXPECT_EQ(result.writeFault, TKeptFile::TFault::NotRegular);
         EXPECT_EQ(result.writeFaultAt, lock);
         EXPECT_TRUE(result.writeError.contains(QLatin1String(c.kind)))
@@ -267,10 +270,12 @@ TEST(RecordFileOnAFullDisk, KeepsTheOldRecord)
                 return 11;
             while (filler.write(QByteArray(1024, 'f')) == 1024) { }
             filler.close();
-            if (pagesLeft > 0 && !QFile::resize(filler.fileName(), filler.size() - 4096 * pagesLeft))
+            if (pagesLeft > 0
+                && !QFile::resize(filler.fileName(), filler.size() - 4096 * pagesLeft))
                 return 12;
-            const TRecordFile::TResult result
-                = file.Update([](TRecord& record) { record.Add({ kClassic, TOutcome::Won }); });
+            const TRecordFile::TResult result = file.Update([](TRecord& record) {
+                record.Add({ kClassic, TOutcome::Won });
+            });
             if (result.writeError.isEmpty())
                 return 1;
             if (result.writeFault != TKeptFile::TFault::DiskFull)
@@ -280,7 +285,8 @@ TEST(RecordFileOnAFullDisk, KeepsTheOldRecord)
             return 0;
         });
         if (status == ChildProcess::kSkipped)
-            GTEST_SKIP() << "no tmpfs can be mounted here; the keeper's file size limit stands for it";
+            GTEST_SKIP()
+                << "no tmpfs can be mounted here; the keeper's file size limit stands for it";
         EXPECT_EQ(status, 0);
     }
 }
