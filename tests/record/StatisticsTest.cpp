@@ -341,7 +341,8 @@ void StatisticsTest::fullDiskKeepsTheRecordAndSaysWhy()
     keeper.GameStarted();
     keeper.GameEnded(TGameResult::Drawn);
     QCOMPARE(keeper.Storage(), TRecordKeeper::TStorage::File);
-    const TTally& onDisk = OnDisk(folder).Tally(kClassic);
+    const TRecord disk = OnDisk(folder);
+    const TTally& onDisk = disk.Tally(kClassic);
     QCOMPARE(onDisk.Won(), 2);
     QCOMPARE(onDisk.Lost(), 1);
     QCOMPARE(onDisk.Drawn(), 1);
