@@ -1,8 +1,8 @@
 #include "EngineFixture.h"
 #include "FixedDeckSource.h"
-#include "SelfPlay.h"
 
 #include <random>
+#include <string>
 
 namespace {
 
@@ -25,6 +25,13 @@ void ExpectSameView(const TSeatView& a, const TSeatView& b)
     EXPECT_EQ(a.DeckCount(), b.DeckCount());
     EXPECT_EQ(a.OtherCount(), b.OtherCount());
     EXPECT_EQ(a.OtherKnown(), b.OtherKnown());
+    EXPECT_EQ(a.Transfers(), b.Transfers());
+    EXPECT_EQ(a.Rules(), b.Rules());
+    EXPECT_EQ(a.Phase(), b.Phase());
+    EXPECT_EQ(a.Attacker(), b.Attacker());
+    EXPECT_EQ(a.BoutAllowance(), b.BoutAllowance());
+    EXPECT_EQ(a.Unbeaten(), b.Unbeaten());
+    EXPECT_EQ(a.Target(), b.Target());
 }
 
 // What the computer may know of the player's hand, worked out from the game's reports alone and
@@ -59,21 +66,23 @@ private:
     TCardNo m_trumpCard = 0;
 };
 
-// The classic rules in the computer's chair, writing down every view they are handed and what
-// they chose. The test (not the seat) may also look at the whole game at each decision.
+// The classic computer in the computer's chair, writing down every view it is handed and what
+// it chose (passing the attack on too, where the rules allow it). The test (not the seat) may
+// also look at the whole game at each decision.
 class TRecordingSeat : public ISeat
 {
 public:
-    TCardNo Decide(const TSeatView& view) override
+    TCardNo Decide(const TSeatView& view) override { return DecideMove(view).card; }
+    TMove DecideMove(const TSeatView& view) override
     {
         Views.push_back(view);
         if (Game)
             States.push_back(Game->State());
         if (Knowledge)
             Known.push_back(Knowledge->Known);
-        const TCardNo card = m_rules.Decide(view);
-        Choices.push_back(card);
-        return card;
+        const TMove move = m_rules.DecideMove(view);
+        Choices.push_back(move.Code());
+        return move;
     }
     const TGame* Game = nullptr;
     const TKnowledge* Knowledge = nullptr;
@@ -90,10 +99,11 @@ private:
 // button) and the computer's views recorded.
 struct TReplay
 {
-    explicit TReplay(const std::array<TCardNo, 36>& deck)
+    TReplay(const std::array<TCardNo, 36>& deck, TRules rules)
         : source(deck)
     {
         game.SetComputer(seat);
+        game.SetRules(rules);
         seat.Game = &game;
     }
     TFixedDeckSource source;
@@ -116,9 +126,14 @@ struct TReplay
 // The barrier of the view: at any decision of the computer, deal the same game again with the
 // cards it cannot see (the player's cards it does not know, the deck below the top but above the
 // face-up trump) shuffled among their places, and play the player's same moves. The computer is
-// handed the same view at every decision up to that one, and so decides the same.
-TEST(SeatView, HiddenCardsPermutedLeaveTheViewAndTheChoice)
+// handed the same view, every field of it, at every decision up to that one, and so decides the
+// same; with either rule set.
+class SeatViewBarrier : public ::testing::TestWithParam<TRuleSet>
+{ };
+
+TEST_P(SeatViewBarrier, HiddenCardsPermutedLeaveTheViewAndTheChoice)
 {
+    const TRules rules { GetParam() };
     std::mt19937_64 shuffles(99);
     int checked = 0;
     for (std::uint64_t seed = 1; seed <= 60; ++seed) {
@@ -131,6 +146,7 @@ TEST(SeatView, HiddenCardsPermutedLeaveTheViewAndTheChoice)
         seat.Game = &game;
         seat.Knowledge = &knowledge;
         game.SetComputer(seat);
+        game.SetRules(rules);
         game.NewGame();
         std::array<TCardNo, 36> deck {};
         std::copy(game.State().Deck.begin() + 1, game.State().Deck.end(), deck.begin());
@@ -176,7 +192,7 @@ TEST(SeatView, HiddenCardsPermutedLeaveTheViewAndTheChoice)
             if (firstStage(permuted) == firstStage(deck))
                 break;
         }
-        TReplay replay(permuted);
+        TReplay replay(permuted, rules);
         replay.Play(std::vector<TCardNo>(moves.begin(), moves.begin() + long(movesBefore[k])));
         ASSERT_GT(replay.seat.Views.size(), k);
         for (std::size_t d = 0; d <= k; ++d) {
@@ -188,6 +204,12 @@ TEST(SeatView, HiddenCardsPermutedLeaveTheViewAndTheChoice)
     }
     EXPECT_GT(checked, 30) << "too few decisions with cards to permute";
 }
+
+INSTANTIATE_TEST_SUITE_P(Rules, SeatViewBarrier,
+    ::testing::Values(TRuleSet::Classic, TRuleSet::Passing),
+    [](const ::testing::TestParamInfo<TRuleSet>& param) {
+        return std::string(param.param == TRuleSet::Passing ? "Passing" : "Classic");
+    });
 
 // What the computer knows of the player's hand: the cards the player took, until played, and
 // the face-up trump once the player drew it.
@@ -264,32 +286,6 @@ TEST_F(EngineTest, ThePlayersViewFollowsTheStage)
         EXPECT_EQ(view.Legal(), game.LegalCards());
         EXPECT_EQ(view.Hand(), s().PlayerHand);
         EXPECT_EQ(view.OtherCount(), 2);
-    }
-}
-
-} // namespace
-
-namespace {
-
-// The game asks its own classic rules directly, without a view; any other seat gets the view.
-// Both ways must give the same games.
-TEST(SeatView, TheClassicRulesPlayTheSameThroughTheView)
-{
-    struct TThroughView : ISeat
-    {
-        TCardNo Decide(const TSeatView& view) override { return rules.Decide(view); }
-        TClassicRules rules;
-    } throughView;
-    for (std::uint64_t seed = 1; seed <= 200; ++seed) {
-        SCOPED_TRACE(seed);
-        TMt64Random directDeals(seed), viewDeals(seed);
-        TRecordingObserver direct, viewed;
-        TGame directGame(directDeals, direct), viewGame(viewDeals, viewed);
-        viewGame.SetComputer(throughView);
-        TMt64Random directMoves(seed + 7), viewMoves(seed + 7);
-        PlayRandomMoveGame(directGame, directMoves);
-        PlayRandomMoveGame(viewGame, viewMoves);
-        ASSERT_EQ(direct.Events, viewed.Events);
     }
 }
 
