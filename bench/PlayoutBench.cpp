@@ -33,7 +33,7 @@ public:
     std::vector<TSeatView> Views;
 
 private:
-    TClassicRules m_classic;
+    TClassicComputer m_classic;
 };
 
 std::vector<TSeatView> CollectViews(int wanted)

@@ -16,7 +16,7 @@
 // in CPU time of the deciding thread (the work on one core) and on the clock. With one thread,
 // --report-every K prints the table so far after every K deals.
 #include "CeilingSeat.h"
-#include "ClassicRules.h"
+#include "ClassicComputer.h"
 #include "Game.h"
 #include "PlayoutPolicy.h"
 #include "RandomStreams.h"
@@ -126,7 +126,7 @@ private:
 std::unique_ptr<ISeat> MakeSeat(const std::string& name, TMt64Random& random)
 {
     if (name == "classic")
-        return std::make_unique<TClassicRules>();
+        return std::make_unique<TClassicComputer>();
     if (name == "policy")
         return std::make_unique<TPolicySeat>(random);
     if (name == "strong")

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ClassicRules.h"
+#include "ClassicComputer.h"
 #include "Game.h"
 #include "PlayState.h"
 #include "RandomSource.h"
@@ -45,7 +45,7 @@ inline int PlayLowestCardOnPosition(TPlayState& play, IRandomSource& random)
             const TCardNo card = play.Legal().lowest();
             move = card != 0 ? TMove::Lay(card) : TMove::Pass();
         } else {
-            move = TClassicRules::FromLegal(play.Decision(), play.Moves(), play.Trumps());
+            move = TClassicComputer::FromLegal(play.Decision(), play.Moves(), play.Trumps());
         }
         play.Play(move);
         ++moves;

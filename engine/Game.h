@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Cards.h"
-#include "ClassicRules.h"
+#include "ClassicComputer.h"
 #include "GameObserver.h"
 #include "GameState.h"
 #include "PlayState.h"
@@ -25,7 +25,7 @@
 // The game's part is in a few files: the commands and the computer's turns (GameCommands.cpp),
 // the events of the position turned into reports (GameReports.h), the set-up and the invariant
 // (Game.cpp) and the views a seat decides from (SeatViews.cpp). How the classic computer chooses
-// is in ClassicRules.cpp.
+// is in ClassicComputer.cpp.
 class TGame
 {
 public:
@@ -156,7 +156,7 @@ private:
     IRandomSource& m_random;
     // Null in a copy made to rehearse on, which nobody watches.
     IGameObserver* m_observer;
-    TClassicRules m_classic;
+    TClassicComputer m_classic;
     ISeat* m_computer = &m_classic;
     TPlayState m_play;
     TRules m_nextRules;

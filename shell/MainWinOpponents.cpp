@@ -25,7 +25,7 @@ void TMainFrm::SetOpponentSeat(ISeat* seat)
     // in hand is made.
     if (Thinking())
         return;
-    // The classic rules answer within the command; a seat that thinks is given the time.
+    // The classic computer answers within the command; a seat that thinks is given the time.
     m_game.DeferAnswers = seat != nullptr;
     if (seat)
         m_game.SetComputer(*seat);

@@ -1,7 +1,7 @@
 // Passing the attack on: the position's moves with the passing rules, and the game's commands,
 // stages and reports around them. Cards: 4 * rank + 1..4 for diamonds, clubs, spades, hearts
 // (5 is the seven of diamonds, 6 of clubs, 7 of spades, 8 of hearts); hearts are trumps here.
-#include "ClassicRules.h"
+#include "ClassicComputer.h"
 #include "EngineFixture.h"
 #include "PlayState.h"
 
@@ -78,7 +78,7 @@ TEST(Passing, WhenTheDefenderMayPassTheAttackOn)
     }
 }
 
-TEST(Passing, TheClassicRulesNeverPass)
+TEST(Passing, TheClassicComputerNeverPasses)
 {
     TPlayState s = Lead({ { 5, 14, 31 }, { 6, 9, 19, 24 } }, TSide::Player, TRules {});
     s.Play(TMove::Lay(5));
@@ -233,7 +233,7 @@ TEST(Passing, TheClassicComputerPassesRatherThanSpendATrumpOrTake)
         TCardSet transfers;
         for (int card : c.transfers)
             transfers.add(card);
-        EXPECT_EQ(TClassicRules::PassOrBeat(c.beat, transfers, trumps), c.expected) << c.what;
+        EXPECT_EQ(TClassicComputer::PassOrBeat(c.beat, transfers, trumps), c.expected) << c.what;
     }
 }
 

@@ -92,7 +92,7 @@ public:
     std::vector<TCardNo> Choices;
 
 private:
-    TClassicRules m_rules;
+    TClassicComputer m_rules;
 };
 
 // A game dealt from a fixed deck, with the player's moves played back (a card, or 0 for the

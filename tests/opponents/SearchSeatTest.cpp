@@ -1,5 +1,5 @@
 #include "SearchSeat.h"
-#include "ClassicRules.h"
+#include "ClassicComputer.h"
 #include "Game.h"
 #include "Mt64Random.h"
 #include "RandomStreams.h"
@@ -210,7 +210,7 @@ void RandomPlayerMove(TGame& game, std::mt19937_64& rng)
 TEST_P(SearchSeatRules, EveryMoveIsLegalInEitherChair)
 {
     std::mt19937_64 rng(5);
-    TClassicRules classic;
+    TClassicComputer classic;
     for (std::uint64_t seed = 1; seed <= 60; ++seed) {
         SCOPED_TRACE(seed);
         TMt64Random deal(seed);
@@ -245,13 +245,13 @@ TEST_P(SearchSeatRules, EveryMoveIsLegalInEitherChair)
 // A small seeded match on paired deals: a searcher with a tenth of the strong budget, in the
 // player's chair and in the computer's, against the classic rules in the other. On these seeds it
 // wins 236 of its 300 games and loses 43; the classic rules in its place win 37 % and lose 37 %.
-TEST(SearchSeat, ClearlyStrongerThanTheClassicRules)
+TEST(SearchSeat, ClearlyStrongerThanTheClassicComputer)
 {
     TSearchBudget small = TSearchBudget::Strong();
     small.samples /= 10;
     small.endgameNodes /= 10;
     small.sampleNodes /= 10;
-    TClassicRules classic;
+    TClassicComputer classic;
     int wins = 0, losses = 0, games = 0;
     for (std::uint64_t seed = 1; seed <= 150; ++seed) {
         for (const bool searcherIsPlayer : { true, false }) {

@@ -166,7 +166,7 @@ TEST_F(EngineTest, ThrowInWhenThePlayerTakes)
 
 // Each throw-in is a move of its own; the taking reports all of them together, as the thrown-in
 // cards the player never saw on the table.
-TEST(ClassicRules, TheTakingReportsEveryCardThrownIn)
+TEST(ClassicComputer, TheTakingReportsEveryCardThrownIn)
 {
     struct TTakeWatcher : TNullObserver
     {
@@ -203,7 +203,7 @@ TEST_F(EngineTest, ThrowingInItsLastCardWithAnEmptyDeckWinsForTheComputer)
 // The game asks the classic computer through FromLegal, over the cards the position allows: it
 // must choose exactly what the four rules choose from the hand, over random hands, tables and
 // trump suits.
-TEST(ClassicRules, ChoosingFromTheLegalCardsIsTheSameChoice)
+TEST(ClassicComputer, ChoosingFromTheLegalCardsIsTheSameChoice)
 {
     std::mt19937_64 rng(7);
     for (int i = 0; i < 20000; ++i) {
@@ -212,16 +212,16 @@ TEST(ClassicRules, ChoosingFromTheLegalCardsIsTheSameChoice)
         const TCardSet trumps = SuitCards(int(rng() % 4));
         const TCardNo last = TCardNo(1 + rng() % 36);
         SCOPED_TRACE(testing::Message() << hand.mask() << " " << table.mask() << " " << int(last));
-        EXPECT_EQ(TClassicRules::FromLegal(TDecision::Lead, hand, trumps),
-            TClassicRules::Lead(hand, trumps));
+        EXPECT_EQ(TClassicComputer::FromLegal(TDecision::Lead, hand, trumps),
+            TClassicComputer::Lead(hand, trumps));
         const TCardSet ranks = hand & SameRanks(table);
-        EXPECT_EQ(TClassicRules::FromLegal(TDecision::Add, ranks, trumps),
-            TClassicRules::Add(hand, trumps, table));
-        EXPECT_EQ(TClassicRules::FromLegal(TDecision::ThrowIn, ranks, trumps),
-            TClassicRules::Add(hand, trumps, table));
+        EXPECT_EQ(TClassicComputer::FromLegal(TDecision::Add, ranks, trumps),
+            TClassicComputer::Add(hand, trumps, table));
+        EXPECT_EQ(TClassicComputer::FromLegal(TDecision::ThrowIn, ranks, trumps),
+            TClassicComputer::Add(hand, trumps, table));
         EXPECT_EQ(
-            TClassicRules::FromLegal(TDecision::Defend, hand & CardsThatBeat(last, trumps), trumps),
-            TClassicRules::Defend(hand, trumps, last));
+            TClassicComputer::FromLegal(TDecision::Defend, hand & CardsThatBeat(last, trumps), trumps),
+            TClassicComputer::Defend(hand, trumps, last));
     }
 }
 

@@ -19,21 +19,21 @@
 // to the table is better than the whole table taken). A plain card beaten with a plain card stays
 // beaten: passing then only hands the other side a card it may throw back.
 
-#include "ClassicRules.h"
+#include "ClassicComputer.h"
 
-TCardNo TClassicRules::Lead(TCardSet hand, TCardSet trumps)
+TCardNo TClassicComputer::Lead(TCardSet hand, TCardSet trumps)
 {
     const TCardSet plain = hand & ~trumps;
     return plain.empty() ? hand.lowest() : plain.lowest();
 }
 
 // Only non-trumps of a rank already on the table join a bout, as an addition or a throw-in.
-TCardNo TClassicRules::Add(TCardSet hand, TCardSet trumps, TCardSet table)
+TCardNo TClassicComputer::Add(TCardSet hand, TCardSet trumps, TCardSet table)
 {
     return (hand & ~trumps & SameRanks(table)).lowest();
 }
 
-TCardNo TClassicRules::Defend(TCardSet hand, TCardSet trumps, TCardNo attacker)
+TCardNo TClassicComputer::Defend(TCardSet hand, TCardSet trumps, TCardNo attacker)
 {
     const TCardSet higher = TCardSet::above(attacker);
     if (trumps.contains(attacker))
@@ -43,7 +43,7 @@ TCardNo TClassicRules::Defend(TCardSet hand, TCardSet trumps, TCardNo attacker)
     return sameSuit != 0 ? sameSuit : (hand & trumps).lowest();
 }
 
-TCardNo TClassicRules::Decide(
+TCardNo TClassicComputer::Decide(
     TDecision decision, TCardSet hand, TCardSet trumps, TCardSet table, TCardNo last)
 {
     switch (decision) {
@@ -60,7 +60,7 @@ TCardNo TClassicRules::Decide(
     return 0;
 }
 
-TMove TClassicRules::PassOrBeat(TCardNo beat, TCardSet transfers, TCardSet trumps)
+TMove TClassicComputer::PassOrBeat(TCardNo beat, TCardSet transfers, TCardSet trumps)
 {
     const bool spare = beat == 0 || trumps.contains(beat);
     if (!spare)
@@ -73,12 +73,12 @@ TMove TClassicRules::PassOrBeat(TCardNo beat, TCardSet transfers, TCardSet trump
     return TMove::Lay(beat);
 }
 
-TCardNo TClassicRules::Decide(const TSeatView& view)
+TCardNo TClassicComputer::Decide(const TSeatView& view)
 {
     return Decide(view.Decision(), view.Hand(), view.Trumps(), view.Table(), view.Target());
 }
 
-TMove TClassicRules::DecideMove(const TSeatView& view)
+TMove TClassicComputer::DecideMove(const TSeatView& view)
 {
     const TCardNo card = Decide(view);
     if (view.Transfers().empty())

@@ -3,8 +3,8 @@
 #include "Seat.h"
 
 // The computer as it has always played: the lowest card that qualifies, trumps kept back
-// (ClassicRules.cpp tells the method).
-class TClassicRules final : public ISeat
+// (ClassicComputer.cpp tells the method).
+class TClassicComputer final : public ISeat
 {
 public:
     TCardNo Decide(const TSeatView& view) override;
