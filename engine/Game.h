@@ -24,7 +24,7 @@
 //
 // The game's part is in a few files: the commands and the computer's turns (GameCommands.cpp),
 // the events of the position turned into reports (GameReports.h), the set-up and the invariant
-// (Game.cpp) and the views a seat decides from (SeatViews.cpp). How the classic computer chooses
+// (Game.cpp) and the views a seat decides from (GameViews.cpp). How the classic computer chooses
 // is in ClassicComputer.cpp.
 class TGame
 {

@@ -11,6 +11,3 @@ enum class TPhase : std::uint8_t {
     ThrowIn, // the defender takes: a card of a rank on the table, or pass (the table is taken)
     Over, // the game has ended
 };
-
-// The end of a game, from the player's side.
-enum class TPlayResult : std::int8_t { PlayerLoses = -1, Drawn = 0, PlayerWins = 1 };

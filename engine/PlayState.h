@@ -4,6 +4,7 @@
 #include "GameState.h"
 #include "Move.h"
 #include "Phase.h"
+#include "PlayResult.h"
 #include "Rules.h"
 #include "SeatView.h"
 #include "Side.h"

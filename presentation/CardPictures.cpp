@@ -2,7 +2,7 @@
 
 #include "CardShape.h"
 #include "Cards.h"
-#include "CardsUnit.h"
+#include "KeyColour.h"
 #include "DevicePixels.h"
 
 #include <QPainter>

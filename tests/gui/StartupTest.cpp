@@ -1,6 +1,6 @@
 // The window as it opens: its parts, texts, fonts, menu and options, the first design and the
 // title banner, and the message about a missing background tile.
-#include "CardsUnit.h"
+#include "KeyColour.h"
 #include "MainWindowTestCase.h"
 #include "Panel.h"
 

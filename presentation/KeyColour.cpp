@@ -1,4 +1,4 @@
-#include "CardsUnit.h"
+#include "KeyColour.h"
 
 static void KeyOutRect(QImage& image, const QRect& cell)
 {
