@@ -194,7 +194,7 @@ TEST_F(KeptFileTest, AFileThatMayNotBeReadIsSaidSo)
     EXPECT_EQ(status, 0);
 }
 
-// The XDG base directory specification: a relative path is invalid and ignored.
+// By the freedesktop.org base directory rules a relative XDG_DATA_HOME is invalid and ignored.
 TEST(UserDataHome, FollowsAnAbsoluteXdgDataHomeAndIgnoresARelativeOne)
 {
     const QByteArray home = qgetenv("HOME"), data = qgetenv("XDG_DATA_HOME");
