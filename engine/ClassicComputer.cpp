@@ -8,7 +8,8 @@
 // it throws in what matches, lowest first, for as long as the game lets it (up to one card fewer
 // than the player holds). Without randomness, one deal always gives one game.
 //
-// Each of these is one rule over the cards the position allows (FromLegal, which the game asks):
+// Each of these is one rule over the cards the position allows (FromLegal, which a play on the
+// position alone asks):
 // the lowest plain card allowed, and only when leading or beating the lowest trump. Leading, the
 // whole hand is allowed; adding, the cards of the table's ranks; beating a plain card, the higher
 // cards of its suit (all plain) and every trump; beating a trump, the higher trumps.

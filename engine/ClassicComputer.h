@@ -33,8 +33,7 @@ public:
     // With passing: pass the attack on, or beat with `beat` (0: take).
     static TMove PassOrBeat(TCardNo beat, TCardSet transfers, TCardSet trumps);
 
-    // The four choices, from the few things they read, so that the game can ask them without a
-    // view on its own hot path and tests can name them.
+    // The four choices, from the few things they read, so that tests can name them.
     static TCardNo Lead(TCardSet hand, TCardSet trumps);
     static TCardNo Add(TCardSet hand, TCardSet trumps, TCardSet table);
     static TCardNo Defend(TCardSet hand, TCardSet trumps, TCardNo attacker);

@@ -52,6 +52,11 @@ QString KindName(mode_t mode)
     return QStringLiteral("not a regular file");
 }
 
+QString NotAFile(const QString& kind)
+{
+    return QStringLiteral("is %1, not a file").arg(kind);
+}
+
 TKeptFile::TRead Failed(TKeptFile::TFault fault, const QString& why)
 {
     TKeptFile::TRead read;
@@ -94,7 +99,7 @@ TKeptFile::TRead TKeptFile::Read() const
     // Refused before opening, so that opening has no effect on what is not a file; checked again
     // on the descriptor, which is what is read.
     if (const QString kind = OtherKind(m_path); !kind.isEmpty())
-        return Failed(TFault::NotRegular, QStringLiteral("is %1, not a file").arg(kind));
+        return Failed(TFault::NotRegular, NotAFile(kind));
     const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         const int error = errno;
@@ -106,8 +111,7 @@ TKeptFile::TRead TKeptFile::Read() const
     { };
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(fd);
-        return Failed(
-            TFault::NotRegular, QStringLiteral("is %1, not a file").arg(KindName(status.st_mode)));
+        return Failed(TFault::NotRegular, NotAFile(KindName(status.st_mode)));
     }
     TRead read;
     read.exists = true;
@@ -141,7 +145,7 @@ TKeptFile::TRead TKeptFile::Read() const
 TKeptFile::TWritten TKeptFile::Write(const QByteArray& bytes) const
 {
     if (const QString kind = OtherKind(m_path); !kind.isEmpty())
-        return { TFault::NotRegular, QStringLiteral("is %1, not a file").arg(kind) };
+        return { TFault::NotRegular, NotAFile(kind) };
     // Unbuffered: every write reaches the system at once and its failure is the save file's own,
     // which commit() then honours.
     QSaveFile file(m_path);

@@ -58,7 +58,7 @@ static std::pair<QString, TKeptFile::TFault> LockFault(
 // A lock file is a regular file that QLockFile makes and removes. Anything else in its place (a
 // folder, a FIFO) would make every attempt wait out the whole timeout, or block reading it, and
 // is said as what it is rather than as another run's lock.
-QString TRecordFile::LockProblem(const QString& lockPath) const
+static QString LockProblem(const QString& lockPath)
 {
     const QString kind = TKeptFile::OtherKind(lockPath);
     return kind.isEmpty()
@@ -75,14 +75,10 @@ TRecordFile::TResult TRecordFile::Locked(const std::function<void(TRecord&)>* ch
     const QString lockProblem = made ? LockProblem(lockPath) : QString();
     const bool locked = made && lockProblem.isEmpty() && lock.tryLock(kLockWaitMs);
     if (!locked) {
-        if (!made)
-            std::tie(result.writeError, result.writeFault)
-                = std::pair(QStringLiteral("the folder cannot be made"), TKeptFile::TFault::Other);
-        else if (!lockProblem.isEmpty())
-            std::tie(result.writeError, result.writeFault)
-                = std::pair(lockProblem, TKeptFile::TFault::NotRegular);
-        else
-            std::tie(result.writeError, result.writeFault) = LockFault(lock.error(), m_folder);
+        std::tie(result.writeError, result.writeFault) = !made
+            ? std::pair(QStringLiteral("the folder cannot be made"), TKeptFile::TFault::Other)
+            : !lockProblem.isEmpty() ? std::pair(lockProblem, TKeptFile::TFault::NotRegular)
+                                     : LockFault(lock.error(), m_folder);
         result.writeFaultAt = lockPath;
         // Read all the same: a file is only ever replaced whole, so it is never seen half
         // written; but a damaged one is not set aside without the lock.

@@ -50,7 +50,6 @@ private:
     TResult Locked(const std::function<void(TRecord&)>* change) const;
     void ReadInto(TResult& result) const;
     QString SetAside() const;
-    QString LockProblem(const QString& lockPath) const;
 
     QString m_folder;
     QString m_path;
