@@ -10,7 +10,7 @@
 // passing (the lowest legal card then also passes, where a card can only pass).
 // "--position-games N" plays the lowest-card games on the position alone, without the game's
 // commands: what the rules themselves cost.
-#include "Game.h"
+#include "GameSession.h"
 #include "Mt64Random.h"
 #include "SelfPlay.h"
 
@@ -32,9 +32,9 @@ void Report(benchmark::State& state, long long commands)
 // The lowest legal card, else the button.
 void SelfPlayGames(benchmark::State& state)
 {
-    TMt64Random random(1);
     TNullObserver none;
-    TGame game(random, none);
+    TGameSession session(1, none);
+    TGame& game = session.Game();
     long long commands = 0;
     for (auto _ : state)
         commands += PlayLowestCardGame(game);
@@ -46,9 +46,9 @@ BENCHMARK(SelfPlayGames);
 // only pass.
 void SelfPlayGamesPassing(benchmark::State& state)
 {
-    TMt64Random random(1);
     TNullObserver none;
-    TGame game(random, none);
+    TGameSession session(1, none);
+    TGame& game = session.Game();
     game.SetRules({ TRuleSet::Passing });
     long long commands = 0;
     for (auto _ : state)
@@ -61,10 +61,10 @@ BENCHMARK(SelfPlayGamesPassing);
 // order.
 void SelfPlayRandomMoves(benchmark::State& state)
 {
-    TMt64Random random(1);
     TMt64Random choices(2);
     TNullObserver none;
-    TGame game(random, none);
+    TGameSession session(1, none);
+    TGame& game = session.Game();
     long long commands = 0;
     for (auto _ : state)
         commands += PlayRandomMoveGame(game, choices);
@@ -74,9 +74,9 @@ BENCHMARK(SelfPlayRandomMoves);
 
 void DealOnly(benchmark::State& state)
 {
-    TMt64Random random(1);
     TNullObserver none;
-    TGame game(random, none);
+    TGameSession session(1, none);
+    TGame& game = session.Game();
     for (auto _ : state)
         benchmark::DoNotOptimize(game.DealCards());
 }
@@ -100,10 +100,10 @@ int main(int argc, char** argv)
         return moves < games ? 1 : 0;
     }
     if (lowest || randomMoves) {
-        TMt64Random random(1);
         TMt64Random choices(2);
         TNullObserver none;
-        TGame game(random, none);
+        TGameSession session(1, none);
+        TGame& game = session.Game();
         if (passing)
             game.SetRules({ TRuleSet::Passing });
         const long games = std::atol(argv[2]);

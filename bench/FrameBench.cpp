@@ -12,7 +12,6 @@
 // The position is a picture, not a game: twelve cards in play beside a full deck and two full
 // hands would be more than 36 cards, so the table repeats cards of the deck.
 #include "MainWin.h"
-#include "RandomStreams.h"
 #include "SilentCuePlayer.h"
 
 #include <QApplication>
@@ -59,14 +58,13 @@ struct TWindowUnderTest
         if (!QFile::copy(tile, folder.filePath(QStringLiteral("Desk.bmp"))))
             qFatal("no background tile at %s (build talvei_runfiles first)", qPrintable(tile));
         QDir::setCurrent(folder.path());
-        window = std::make_unique<TMainFrm>(random, &silence);
+        window = std::make_unique<TMainFrm>(1, &silence);
         window->show();
         QApplication::processEvents();
         window->Game().SetPosition(FullTable(), TStage::PlayerDefends);
         window->RedrawTable();
     }
     QTemporaryDir folder;
-    TRandomStreams random { 1 };
     TSilentCuePlayer silence;
     std::unique_ptr<TMainFrm> window;
 };

@@ -11,7 +11,6 @@
 // and maximum over the commands): with the classic computer, which answers within the command,
 // that is the cost of a command and its paints; a stronger one should add nothing to it.
 #include "MainWin.h"
-#include "RandomStreams.h"
 #include "SilentCuePlayer.h"
 
 #include <QApplication>
@@ -65,9 +64,8 @@ int main(int argc, char** argv)
     QTemporaryDir folder;
     QFile::copy(QStringLiteral(TALVEI_DESK_TILE), folder.filePath(QStringLiteral("Desk.bmp")));
     QDir::setCurrent(folder.path());
-    TRandomStreams random(seed);
     TSilentCuePlayer silence;
-    TMainFrm window(random, &silence);
+    TMainFrm window(seed, &silence);
     window.show();
     window.ChooseOpponent(*opponent);
     window.Game().AnimationOn = false;

@@ -17,7 +17,7 @@
 // --report-every K prints the table so far after every K deals.
 #include "CeilingSeat.h"
 #include "ClassicComputer.h"
-#include "Game.h"
+#include "GameSession.h"
 #include "PlayoutPolicy.h"
 #include "RandomStreams.h"
 #include "SearchSeat.h"
@@ -147,15 +147,15 @@ std::unique_ptr<ISeat> MakeSeat(const std::string& name, TMt64Random& random)
 int PlayGame(std::uint64_t seed, TRules rules, ISeat& player, ISeat& computer,
     TMt64Random& playerRandom, TMt64Random& computerRandom)
 {
-    TMt64Random deal(StreamSeed(seed, TStream::Deal));
     computerRandom.Seed(StreamSeed(seed, TStream::Opponent));
     playerRandom.Seed(StreamSeed(~seed, TStream::Opponent));
     TNullObserver none;
-    TGame game(deal, none);
+    TGameSession session(seed, none);
+    const TGame& game = session.Game();
     t_game = &game;
-    game.SetComputer(computer);
-    game.SetRules(rules);
-    game.NewGame();
+    session.SetComputerSeat(&computer);
+    session.SetRules(rules);
+    session.NewGame();
     // With passing two seats may pass cards back and forth for ever: a game that runs far longer
     // than any real one is stopped and counted as a draw.
     constexpr int kMoveLimit = 5000;
@@ -167,9 +167,9 @@ int PlayGame(std::uint64_t seed, TRules rules, ISeat& player, ISeat& computer,
         }
         const TMove move = player.DecideMove(game.PlayerView());
         if (move.kind == TMoveKind::Pass) {
-            game.PressActionButton();
-        } else if (move.kind == TMoveKind::Transfer ? !game.PassCard(move.card)
-                                                    : !game.PlayCard(move.card)) {
+            session.PressActionButton();
+        } else if (move.kind == TMoveKind::Transfer ? !session.PassCard(move.card)
+                                                    : !session.PlayCard(move.card)) {
             std::fprintf(stderr, "seed %llu: the player's seat chose a refused move %d\n",
                 (unsigned long long)seed, move.Code());
             std::exit(2);

@@ -220,39 +220,9 @@ bool ParseOnOff(const std::vector<std::string_view>& args, const char* usage)
 
 } // namespace
 
-std::uint32_t TScriptSession::TDriverRandom::Below(std::uint32_t k)
-{
-    if (FixedLeft > 0) {
-        --FixedLeft;
-        return Fixed->Below(k);
-    }
-    return Generator.Below(k);
-}
-
-// A seeded deal is the generator's own, so that "new SEED" deals what the program deals from that
-// seed; a fixed deck plays back its picks one by one.
-void TScriptSession::TDriverRandom::ShufflePicks(std::array<std::uint8_t, 36>& picks)
-{
-    if (FixedLeft > 0)
-        IRandomSource::ShufflePicks(picks);
-    else
-        Generator.ShufflePicks(picks);
-}
-
 TScriptSession::TScriptSession(std::uint64_t seed, const TOpponentBudgets& budgets)
-    : m_random(seed)
-    , m_game(m_random, m_observer)
-    , m_budgets(budgets)
-    , m_opponents(m_opponentRandom, budgets)
-{
-    SeedSearches(seed);
-}
-
-void TScriptSession::SeedSearches(std::uint64_t seed)
-{
-    m_opponentRandom.Seed(StreamSeed(seed, TStream::Opponent));
-    m_hintRandom.Seed(StreamSeed(seed, TStream::Hint));
-}
+    : m_session(seed, m_observer, budgets)
+{ }
 
 std::string TScriptSession::Execute(std::string_view line)
 {
@@ -290,53 +260,50 @@ std::string TScriptSession::Run(std::string_view word, const std::vector<std::st
             order[i] = ParseCard(args[i]);
         if (!TFixedDeckSource::IsPermutation(order))
             throw TBadLine { "the deck must hold every card 1..36 exactly once" };
-        m_random.Fixed.emplace(order);
-        m_random.FixedLeft = 36;
-        m_game.NewGame();
-        m_random.FixedLeft = 0;
+        m_session.NewGameWithDeck(order);
         return Respond(std::nullopt);
     }
     if (word == "new") {
         ExpectArgs(args, 1, "new SEED");
         const std::uint64_t seed = ParseUnsigned(args[0], UINT64_MAX, "the seed");
-        m_random.Generator.Seed(seed);
-        SeedSearches(seed);
-        m_game.NewGame();
+        m_session.Reseed(seed);
+        m_session.NewGame();
         return Respond(std::nullopt);
     }
     if (word == "play") {
         ExpectArgs(args, 1, "play N");
         // `play` only ever lays the card as the phase asks; passing the attack on is `pass N`.
         const TCardNo card = ParseCard(args[0]);
-        const bool accepted = m_game.PlayerView().Legal().contains(card) && m_game.PlayCard(card);
+        const bool accepted
+            = m_session.Game().PlayerView().Legal().contains(card) && m_session.PlayCard(card);
         return Respond(accepted);
     }
     if (word == "pass") {
         ExpectArgs(args, 1, "pass N");
-        const bool accepted = m_game.PassCard(ParseCard(args[0]));
+        const bool accepted = m_session.PassCard(ParseCard(args[0]));
         return Respond(accepted);
     }
     if (word == "rules") {
         ExpectArgs(args, 1, "rules classic|passing");
         if (args[0] == "classic")
-            m_game.SetRules({ TRuleSet::Classic });
+            m_session.SetRules({ TRuleSet::Classic });
         else if (args[0] == "passing")
-            m_game.SetRules({ TRuleSet::Passing });
+            m_session.SetRules({ TRuleSet::Passing });
         else
             throw TBadLine { "unknown rules '" + std::string(args[0]) + "' (classic, passing)" };
         return Respond(std::nullopt);
     }
     if (word == "press") {
         ExpectArgs(args, 0, "press");
-        m_game.PressActionButton();
+        m_session.PressActionButton();
         return Respond(std::nullopt);
     }
     if (word == "sound") {
-        m_game.SoundOn = ParseOnOff(args, "sound on|off");
+        m_session.SetSound(ParseOnOff(args, "sound on|off"));
         return Respond(std::nullopt);
     }
     if (word == "animation") {
-        m_game.AnimationOn = ParseOnOff(args, "animation on|off");
+        m_session.SetAnimation(ParseOnOff(args, "animation on|off"));
         return Respond(std::nullopt);
     }
     if (word == "opponent") {
@@ -345,19 +312,14 @@ std::string TScriptSession::Run(std::string_view word, const std::vector<std::st
         if (!opponent)
             throw TBadLine { "unknown opponent '" + std::string(args[0])
                 + "' (classic, strong, master)" };
-        m_opponent = *opponent;
-        m_opponents.Seat(m_game, m_opponent);
+        m_session.ChooseOpponent(*opponent);
         return Respond(std::nullopt);
     }
     if (word == "hint") {
         ExpectArgs(args, 0, "hint");
         // What the player would be told: a card to lay, or 0 for the action button; with
         // passing, a card to pass the attack on with is marked so.
-        const TSeatView view = m_game.PlayerView();
-        if (view.Decision() != TDecision::None && !m_hintSeat)
-            m_hintSeat = std::make_unique<TSearchSeat>(m_budgets.strong, m_hintRandom);
-        const TMove move
-            = view.Decision() == TDecision::None ? TMove::Pass() : m_hintSeat->DecideMove(view);
+        const TMove move = m_session.Hint().move;
         std::string lead = "\"hint\":" + std::to_string(int(move.card)) + ',';
         if (move.kind == TMoveKind::Transfer)
             lead += "\"hintPass\":true,";
@@ -388,6 +350,6 @@ std::string TScriptSession::Respond(const std::optional<bool>& accepted, std::st
             out += ',';
         AppendJsonString(out, m_observer.Events[i]);
     }
-    out += "],\"state\":" + StateJson(m_game, m_opponent) + '}';
+    out += "],\"state\":" + StateJson(m_session.Game(), m_session.Opponent()) + '}';
     return out;
 }

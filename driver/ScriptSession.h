@@ -1,9 +1,6 @@
 #pragma once
 
-#include "FixedDeckSource.h"
-#include "Game.h"
-#include "Mt64Random.h"
-#include "Opponents.h"
+#include "GameSession.h"
 #include "RecordingObserver.h"
 
 #include <memory>
@@ -30,39 +27,13 @@ public:
     // The error for a line over kMaxLineLength, for a reader that has dropped the line.
     static std::string LineTooLong();
 
-    const TGame& Game() const { return m_game; }
+    const TGame& Game() const { return m_session.Game(); }
 
 private:
-    // The deal draws from the generator, except right after "deal", when it plays back the picks
-    // that give the wanted deck.
-    class TDriverRandom : public IRandomSource
-    {
-    public:
-        explicit TDriverRandom(std::uint64_t seed)
-            : Generator(seed)
-        { }
-        std::uint32_t Below(std::uint32_t k) override;
-        void ShufflePicks(std::array<std::uint8_t, 36>& picks) override;
-        TMt64Random Generator;
-        std::optional<TFixedDeckSource> Fixed;
-        int FixedLeft = 0;
-    };
-
     std::string Run(std::string_view word, const std::vector<std::string_view>& args);
     std::string Respond(const std::optional<bool>& accepted);
 
     std::string Respond(const std::optional<bool>& accepted, std::string_view lead);
-    // The opponent's and the hint's streams follow the run's seed, and each "new SEED".
-    void SeedSearches(std::uint64_t seed);
-
-    TDriverRandom m_random;
     TRecordingObserver m_observer;
-    TGame m_game;
-    TMt64Random m_opponentRandom { 0 };
-    TMt64Random m_hintRandom { 0 };
-    TOpponentBudgets m_budgets;
-    TOpponents m_opponents;
-    TOpponent m_opponent = TOpponent::Classic;
-    // The hint is the strong computer's choice for the player's side; made at the first hint.
-    std::unique_ptr<TSearchSeat> m_hintSeat;
+    TGameSession m_session;
 };

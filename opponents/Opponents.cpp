@@ -40,11 +40,3 @@ ISeat* TOpponents::Seat(TOpponent opponent)
     }
     return nullptr;
 }
-
-void TOpponents::Seat(TGame& game, TOpponent opponent)
-{
-    if (ISeat* seat = Seat(opponent))
-        game.SetComputer(*seat);
-    else
-        game.SetClassicComputer();
-}

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Game.h"
 #include "Mt64Random.h"
 #include "SearchSeat.h"
 
@@ -32,10 +31,8 @@ public:
     explicit TOpponents(TMt64Random& random, const TOpponentBudgets& budgets = {});
     ~TOpponents();
 
-    // The seat that plays the opponent; null for the classic rules, which are the game's own.
+    // The seat that plays the opponent; null for the classic computer, which is the game's own.
     ISeat* Seat(TOpponent opponent);
-    // Puts the opponent in the game's computer chair, from the computer's next decision on.
-    void Seat(TGame& game, TOpponent opponent);
 
 private:
     TMt64Random& m_random;

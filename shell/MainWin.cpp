@@ -30,12 +30,12 @@
 #include <array>
 #include <cmath>
 
-TMainFrm::TMainFrm(TRandomStreams& random, ICuePlayer* cues, QWidget* parent)
+TMainFrm::TMainFrm(std::uint64_t seed, ICuePlayer* cues, QWidget* parent)
     : QMainWindow(parent)
     , ui(std::make_unique<Ui::TMainFrm>())
-    , m_random(random)
     , m_cues(cues)
-    , m_game(random.Deal, *this)
+    , m_session(seed, *this)
+    , m_game(m_session.Game())
 {
     FormCreate();
 }
@@ -63,8 +63,8 @@ void TMainFrm::FormCreate()
     m_clientBase = ui->ClientArea->minimumSize();
     ConnectMenu();
 
-    m_game.SoundOn = true;
-    m_game.AnimationOn = true;
+    m_session.SetSound(true);
+    m_session.SetAnimation(true);
     // The ratio of the screen the window will open on; checked again once it is shown.
     m_ratio = devicePixelRatioF();
     InstallCursors();
@@ -82,7 +82,7 @@ void TMainFrm::FormCreate()
     ui->MessagePanel->installEventFilter(this);
     layout()->activate(); // the outer size is needed for the banner below
 
-    SelectFirstDesign(int(m_random.Design.Below(5)) + 1);
+    SelectFirstDesign(int(m_session.Streams().Design.Below(5)) + 1);
     PaintBackground(); // the table of a game not yet started: no card on it
     ShowBanner(GameTexts::titleBanner());
     m_titleOnTable = true;
@@ -175,7 +175,10 @@ void TMainFrm::ConnectMenu()
     for (QAction* item : ui->OpponentGroup->actions())
         connect(item, &QAction::triggered, this,
             [this, item] { ChooseOpponent(TOpponent(item->property("Tag").toInt())); });
-    connect(&m_thinking, &TComputerThinking::Finished, this, &TMainFrm::ThinkingFinished);
+    // The computer's move, found on its thread, is played on the window's.
+    m_session.ThinkOffThread([this] {
+        QMetaObject::invokeMethod(this, &TMainFrm::ThinkingFinished, Qt::QueuedConnection);
+    });
     m_busyPointer.setSingleShot(true);
     m_busyPointer.setInterval(150);
     connect(&m_busyPointer, &QTimer::timeout, this, [this] {
@@ -387,33 +390,33 @@ TStage TMainFrm::Stage() const
 
 void TMainFrm::StartNewGame()
 {
-    if (DeferWhileThinking([this] { StartNewGame(); }))
+    if (m_session.Wait([this] { StartNewGame(); }))
         return;
     const TSpokenCommand command(*this);
     if (m_randomDesign)
         ChooseDesign(nullptr);
-    m_game.NewGame();
-    ThinkIfOwed();
+    m_session.NewGame();
+    ShowThinking();
 }
 
 void TMainFrm::PressActionButton()
 {
-    if (DeferWhileThinking([this] { PressActionButton(); }))
+    if (m_session.Wait([this] { PressActionButton(); }))
         return;
     const TSpokenCommand command(*this);
     // "Старт" goes through the window's own command, so that a random design is chosen first.
     if (Stage() == TStage::Idle)
         StartNewGame();
     else {
-        m_game.PressActionButton();
-        ThinkIfOwed();
+        m_session.PressActionButton();
+        ShowThinking();
     }
 }
 
 // A first click lifts a card and lowers the rest of the hand; a click on the lifted card plays it.
 void TMainFrm::CardClick(TCardImg* Sender, bool passOn)
 {
-    if (DeferWhileThinking([this, Sender, passOn] { CardClick(Sender, passOn); }))
+    if (m_session.Wait([this, Sender, passOn] { CardClick(Sender, passOn); }))
         return;
     // A click that waited for the computer's move may be on a card that has left the hand.
     if (Sender->isHidden() || !State().PlayerHand.contains(Sender->CardNo()))
@@ -440,13 +443,13 @@ void TMainFrm::CardClick(TCardImg* Sender, bool passOn)
 // that could also beat, and changes nothing elsewhere.
 void TMainFrm::PlayCard(TCardImg* Sender, bool passOn)
 {
-    const int n = Sender->CardNo();
+    const TCardNo n = Sender->CardNo();
     const bool played
-        = passOn && m_game.PassCards().contains(n) ? m_game.PassCard(n) : m_game.PlayCard(n);
+        = passOn && m_game.PassCards().contains(n) ? m_session.PassCard(n) : m_session.PlayCard(n);
     // A refused card changes nothing and stays lifted; only a screen reader hears about it.
     if (!played && Stage() != TStage::Idle)
         m_narrator.Refused();
-    ThinkIfOwed();
+    ShowThinking();
 }
 
 void TMainFrm::ChooseDesign(QAction* Sender)
@@ -454,7 +457,7 @@ void TMainFrm::ChooseDesign(QAction* Sender)
     if (Sender)
         SelectDeck(Sender->property("Tag").toInt());
     else
-        SelectDeck(int(m_random.Design.Below(5)) + 1);
+        SelectDeck(int(m_session.Streams().Design.Below(5)) + 1);
     RefreshAfterDesignChange();
 }
 
@@ -606,20 +609,20 @@ void TMainFrm::ToggleCloth()
 // The option flags are the masters; the ticks only show them.
 void TMainFrm::ToggleSound()
 {
-    m_game.SoundOn = !m_game.SoundOn;
+    m_session.SetSound(!m_game.SoundOn);
     ui->SoundAction->setChecked(m_game.SoundOn);
 }
 
 void TMainFrm::ToggleAnimation()
 {
-    m_game.AnimationOn = !m_game.AnimationOn;
+    m_session.SetAnimation(!m_game.AnimationOn);
     ui->AnimationAction->setChecked(m_game.AnimationOn);
 }
 
 void TMainFrm::TogglePassing()
 {
     const bool passing = !m_game.NextRules().Passing();
-    m_game.SetRules(TRules { passing ? TRuleSet::Passing : TRuleSet::Classic });
+    m_session.SetRules(TRules { passing ? TRuleSet::Passing : TRuleSet::Classic });
     ui->PassingAction->setChecked(passing);
 }
 

@@ -3,12 +3,9 @@
 #include "BoutRecord.h"
 #include "CardImg.h"
 #include "CardPictures.h"
-#include "ComputerThinking.h"
 #include "CuePlayer.h"
-#include "Game.h"
+#include "GameSession.h"
 #include "Narrator.h"
-#include "Opponents.h"
-#include "RandomStreams.h"
 #include "RecordKeeper.h"
 #include "RepaintingObserver.h"
 #include "TablePicture.h"
@@ -20,8 +17,6 @@
 #include <QTimer>
 
 #include <array>
-#include <deque>
-#include <functional>
 #include <memory>
 
 class QAction;
@@ -40,10 +35,9 @@ class TMainFrm : public QMainWindow, public TRepaintingObserver
     Q_OBJECT
 
 public:
-    // `random` holds the run's streams: the deal's deals the cards, the design's picks the random
-    // designs. It is seeded by the caller, not owned, and outlives the window. `cues` plays the
-    // sound cues; it is not owned and may be null for silence.
-    TMainFrm(TRandomStreams& random, ICuePlayer* cues, QWidget* parent = nullptr);
+    // The run's streams are seeded with `seed`: the deal's deals the cards, the design's picks the
+    // random designs. `cues` plays the sound cues; it is not owned and may be null for silence.
+    TMainFrm(std::uint64_t seed, ICuePlayer* cues, QWidget* parent = nullptr);
     ~TMainFrm() override;
 
     void SetCuePlayer(ICuePlayer* cues) { m_cues = cues; }
@@ -64,6 +58,8 @@ public:
     TCardImg* Cards(int n) const { return m_cards[size_t(n)]; }
     const TGameState& State() const { return m_game.State(); }
     TGame& Game() { return m_game; }
+    // The game with its seats, streams and opponents, as the window plays it.
+    TGameSession& Session() { return m_session; }
     // The game's stage; the action button's Tag mirrors it.
     TStage Stage() const;
     // The window's outer size (frame and menu included), as the window system reports it.
@@ -124,9 +120,8 @@ public:
     TCardNo HintedCard() const { return m_hintedCard; }
     bool ButtonHinted() const;
     // Whether a computer that thinks is deciding now, off the window's thread. Meanwhile the
-    // window paints and answers, and the player's commands wait their turn (see
-    // DeferWhileThinking).
-    bool Thinking() const { return m_thinking.Busy(); }
+    // window paints and answers, and the player's commands wait their turn (TGameSession::Wait).
+    bool Thinking() const { return m_session.Thinking(); }
     // The table picture reaches the screen now, before this returns.
     void FormPaint();
     // Tells the screen reader what lies on the table (the key F3).
@@ -178,17 +173,11 @@ private:
         TMainFrm& m_window;
     };
 
-    // After a command of the game: when it stopped for the computer's answer (the game defers
-    // answers while a seat that thinks plays), the answer is thought out off the window's thread
-    // (ComputerThinking.h).
-    void ThinkIfOwed();
+    // After a command of the game: when it stopped for the computer's answer, which a computer
+    // that searches thinks out off the window's thread, the pointer says so in time; the move is
+    // played, and the commands that waited for it run, when it is found.
+    void ShowThinking();
     void ThinkingFinished();
-    // While the computer thinks, a command of the player (a card, the button, a new game, the
-    // hint) waits and runs, in the order given, once the computer's move is on the table: true
-    // when `command` was put off so.
-    bool DeferWhileThinking(std::function<void()> command);
-    void RunDeferredCommands();
-    TSearchSeat& HintSeat();
     // The hint's marks (MainWinHint.cpp): the card (or, for 0, the action button) and the advice
     // shown in the message panel; cleared by the next move, when the panel's own text shows again.
     void MarkHint(TCardNo card, const QString& advice);
@@ -233,9 +222,10 @@ private:
     void Publish();
 
     std::unique_ptr<Ui::TMainFrm> ui;
-    TRandomStreams& m_random;
     ICuePlayer* m_cues;
-    TGame m_game;
+    TGameSession m_session;
+    // The session's game, which the window shows.
+    TGame& m_game;
     TTablePicture m_picture;
     // The design's pictures at the window's ratio; the card buttons draw from it.
     TCardPictures m_cardPictures;
@@ -271,13 +261,7 @@ private:
     TRecordKeeper m_runRecord;
     TRecordKeeper* m_record = &m_runRecord;
 
-    TOpponents m_opponents { m_random.Opponent };
-    ISeat* m_opponentSeat = nullptr; // null: the classic rules
-    std::unique_ptr<TSearchSeat> m_hintSeat; // made at the first hint
-    std::deque<std::function<void()>> m_deferred;
     // The busy pointer shows only when the computer thinks long enough to be noticed.
     QTimer m_busyPointer;
     bool m_busyPointerShown = false;
-    // Destroyed first of all: it waits for a rehearsal that may be using a seat above.
-    TComputerThinking m_thinking;
 };

@@ -1,6 +1,5 @@
-// The main window's computer opponents and the hint: who plays the computer's side, how a
-// computer that thinks decides off the window's thread, and what the player's commands do
-// meanwhile.
+// The main window's computer opponents and the hint: who plays the computer's side, what the
+// window shows while a computer thinks off its thread, and the hint's advice.
 #include "MainWin.h"
 
 #include "GameTexts.h"
@@ -11,7 +10,7 @@
 
 void TMainFrm::ChooseOpponent(TOpponent opponent)
 {
-    SetOpponentSeat(m_opponents.Seat(opponent));
+    m_session.ChooseOpponent(opponent);
     m_record->OpponentChosen(opponent);
     for (QAction* item : ui->OpponentGroup->actions())
         if (item->property("Tag").toInt() == int(opponent))
@@ -20,29 +19,15 @@ void TMainFrm::ChooseOpponent(TOpponent opponent)
 
 void TMainFrm::SetOpponentSeat(ISeat* seat)
 {
-    m_opponentSeat = seat;
-    // While the computer thinks, the game keeps its seat; the new one is seated once the move
-    // in hand is made.
-    if (Thinking())
-        return;
-    // The classic computer answers within the command; a seat that thinks is given the time.
-    m_game.DeferAnswers = seat != nullptr;
-    if (seat)
-        m_game.SetComputer(*seat);
-    else
-        m_game.SetClassicComputer();
+    m_session.SetComputerSeat(seat);
 }
 
-void TMainFrm::ThinkIfOwed()
+// After a command of the game: while the computer thinks, the busy pointer shows once it has
+// thought long enough to be noticed.
+void TMainFrm::ShowThinking()
 {
-    if (!m_game.AnswerPending())
-        return;
-    if (!m_opponentSeat) {
-        m_game.Answer();
-        return;
-    }
-    m_thinking.Rehearse(m_game, *m_opponentSeat);
-    m_busyPointer.start();
+    if (Thinking())
+        m_busyPointer.start();
 }
 
 void TMainFrm::ThinkingFinished()
@@ -54,47 +39,20 @@ void TMainFrm::ThinkingFinished()
     }
     {
         const TSpokenCommand command(*this);
-        m_thinking.Perform(m_game);
-        SetOpponentSeat(m_opponentSeat);
+        // A computer that failed is a fault of the program: the classic computer has answered in
+        // its place, and the game goes on.
+        if (const std::optional<std::string> fault = m_session.PerformThought())
+            qWarning("talvei: %s; the classic computer answered instead", fault->c_str());
     }
-    RunDeferredCommands();
-}
-
-bool TMainFrm::DeferWhileThinking(std::function<void()> command)
-{
-    if (!Thinking())
-        return false;
-    m_deferred.push_back(std::move(command));
-    return true;
-}
-
-// Each waiting command runs against the game as the computer's move has left it, as if the
-// player had given it just after seeing that move; one that sets the computer thinking again
-// keeps the rest waiting.
-void TMainFrm::RunDeferredCommands()
-{
-    while (!m_deferred.empty() && !Thinking()) {
-        const std::function<void()> next = std::move(m_deferred.front());
-        m_deferred.pop_front();
-        next();
-    }
-}
-
-TSearchSeat& TMainFrm::HintSeat()
-{
-    if (!m_hintSeat)
-        m_hintSeat = std::make_unique<TSearchSeat>(TSearchBudget::Strong(), m_random.Hint);
-    return *m_hintSeat;
+    m_session.RunWaiting();
 }
 
 void TMainFrm::ShowHint()
 {
-    if (DeferWhileThinking([this] { ShowHint(); }))
+    if (m_session.Wait([this] { ShowHint(); }))
         return;
     const TSpokenCommand command(*this);
-    const TSeatView view = m_game.PlayerView();
-    const TMove move
-        = view.Decision() == TDecision::None ? TMove::Pass() : HintSeat().DecideMove(view);
+    const auto [view, move] = m_session.Hint();
     const TCardNo card = move.kind == TMoveKind::Pass ? 0 : move.card;
     // A pass with a card that could also beat is played with Shift: the hint says so.
     const GameTexts::THintPlay play = move.kind != TMoveKind::Transfer ? GameTexts::THintPlay::Play

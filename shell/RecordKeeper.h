@@ -12,6 +12,7 @@
 //   RunEnding()                when the run ends; a game still in progress is abandoned
 // A game counts for the weakest opponent that played any part of it: changing to a stronger one
 // late in a game does not make its win a win against the stronger.
+#include "GameObserver.h"
 #include "Opponents.h"
 #include "Record.h"
 #include "RecordFile.h"

@@ -4,7 +4,6 @@
 #include "DisplayCheck.h"
 #include "MainWin.h"
 #include "Mt64Random.h"
-#include "RandomStreams.h"
 #include "RecordKeeper.h"
 #include "Translations.h"
 
@@ -238,15 +237,15 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral(TALVEI_APP_ID));
     QApplication::setWindowIcon(MainIcon());
 
-    // The run's random streams, seeded once: the deal, the random designs, an opponent.
-    TRandomStreams random(TMt64Random::ClockSeed());
     TDeferredCuePlayer cues(
         TDeferredCuePlayer::PluginBesideProgram(QCoreApplication::applicationDirPath()));
     // The player's record of games, in the user's data folder unless this run keeps none.
     const std::unique_ptr<TRecordKeeper> record = options.keepRecord
         ? std::make_unique<TRecordKeeper>(TRecordKeeper::DefaultFolder())
         : std::make_unique<TRecordKeeper>();
-    TMainFrm window(random, &cues);
+    // The run's random streams (the deal, the random designs, an opponent, the hint) are seeded
+    // once, from the clock.
+    TMainFrm window(TMt64Random::ClockSeed(), &cues);
     record->SetWindow(&window);
     window.SetRecordKeeper(record.get());
     // The sound libraries are loaded once the window is on the screen, while the player is still

@@ -249,7 +249,7 @@ private slots:
     void wholeGamesByKeys()
     {
         QFETCH(quint64, seed);
-        fixture().random.Seed(seed);
+        fixture().Reseed(seed);
         TKeyPlayer player(window());
         player.PressActionButton(); // "Старт"
         QVERIFY(window().Stage() != TStage::Idle);

@@ -39,7 +39,7 @@ void TBadFilesFixture::Start(ICuePlayer* cues)
 {
     QDir::setCurrent(m_folder.path());
     m_boxCloser.start();
-    m_window = std::make_unique<TMainFrm>(m_random, cues);
+    m_window = std::make_unique<TMainFrm>(7, cues);
     m_window->show();
     m_boxCloser.stop();
 }

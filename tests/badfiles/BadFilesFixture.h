@@ -1,7 +1,6 @@
 #pragma once
 
 #include "MainWin.h"
-#include "RandomStreams.h"
 
 #include <QByteArray>
 #include <QStringList>
@@ -31,6 +30,5 @@ private:
     QTemporaryDir m_folder;
     QString m_oldFolder;
     QTimer m_boxCloser;
-    TRandomStreams m_random { 7 };
     std::unique_ptr<TMainFrm> m_window;
 };

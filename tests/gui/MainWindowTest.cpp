@@ -425,7 +425,7 @@ private slots:
     void wholeGamesByMouse()
     {
         QFETCH(quint64, seed);
-        fixture().random.Seed(seed);
+        fixture().Reseed(seed);
         QTest::mouseClick(ActionButton(window()), Qt::LeftButton); // "Старт"
         int moves = 0;
         while (window().Stage() != TStage::Idle) {

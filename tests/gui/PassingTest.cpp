@@ -334,7 +334,7 @@ private slots:
         QFETCH(int, input);
         QFETCH(int, opponent);
         QFETCH(quint64, seed);
-        fixture().random.Seed(seed);
+        fixture().Reseed(seed);
         window().ChooseOpponent(TOpponent(opponent));
         Item(window(), "PassingAction")->trigger();
         TPassesSeen seen;

@@ -1,9 +1,7 @@
 // The record keeper through the calls the main window makes, on real files in a temporary data
 // folder, and the statistics window fed from its record. The player's own record is never
 // touched: HOME and XDG_DATA_HOME point at a temporary folder before anything asks for them.
-#include "Game.h"
-#include "Mt64Random.h"
-#include "Opponents.h"
+#include "GameSession.h"
 #include "RecordChart.h"
 #include "RecordJson.h"
 #include "RecordKeeper.h"
@@ -166,20 +164,18 @@ void StatisticsTest::wholeGamesByEachOpponentSurviveARestart()
     {
         TRecordKeeper keeper(folder);
         TKeeperObserver observer(keeper);
-        TMt64Random deals(2024), seats(7);
-        TOpponents opponents(seats, SmallBudgets());
-        TGame game(deals, observer);
+        TGameSession session(2024, observer, SmallBudgets());
         std::mt19937_64 player(99);
         for (TOpponent opponent : { TOpponent::Classic, TOpponent::Strong, TOpponent::Master }) {
             keeper.OpponentChosen(opponent);
-            opponents.Seat(game, opponent);
+            session.ChooseOpponent(opponent);
             observer.results = {};
             for (int g = 0; g < kGames; ++g) {
-                game.NewGame();
-                for (int n = 0; game.Stage() != TStage::Idle; ++n) {
+                session.NewGame();
+                for (int n = 0; session.Game().Stage() != TStage::Idle; ++n) {
                     QVERIFY2(n < 5000, "a game that does not end");
-                    if (player() % 4 == 0 || !game.PlayCard(int(player() % 36) + 1))
-                        game.PressActionButton();
+                    if (player() % 4 == 0 || !session.PlayCard(TCardNo(player() % 36 + 1)))
+                        session.PressActionButton();
                 }
             }
             expected[{ std::string(OpponentWord(opponent)), "classic" }] = observer.results;

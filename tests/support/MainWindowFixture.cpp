@@ -37,14 +37,13 @@ static void CloseMessageBox(QObject* context, QStringList& messages)
 }
 
 TMainWindowFixture::TMainWindowFixture(bool withTile, std::uint64_t seed)
-    : random(seed)
-    , m_oldFolder(QDir::currentPath())
+    : m_oldFolder(QDir::currentPath())
 {
     if (withTile)
         Tile().save(m_folder.filePath(QStringLiteral("Desk.bmp")), "BMP");
     QDir::setCurrent(m_folder.path());
     CloseMessageBox(&m_context, messages);
-    m_window = std::make_unique<TMainFrm>(random, &cues);
+    m_window = std::make_unique<TMainFrm>(seed, &cues);
     m_window->show();
     m_window->activateWindow();
 }

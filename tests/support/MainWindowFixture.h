@@ -1,7 +1,6 @@
 #pragma once
 
 #include "MainWin.h"
-#include "RandomStreams.h"
 #include "Position.h"
 #include "RecordingCuePlayer.h"
 
@@ -28,7 +27,8 @@ public:
     // Whether the card designs are built into this test program.
     static bool HaveDesigns();
 
-    TRandomStreams random;
+    // Every stream of the window's run anew from `seed`: the next deal is the seed's.
+    void Reseed(std::uint64_t seed) { m_window->Session().Reseed(seed); }
     TRecordingCuePlayer cues;
     // "title: text" of the message boxes shown while the window was built; each was closed.
     QStringList messages;
