@@ -35,8 +35,9 @@ TMainFrm::TMainFrm(TRandomStreams& random, ICuePlayer* cues, QWidget* parent)
     , ui(std::make_unique<Ui::TMainFrm>())
     , m_random(random)
     , m_cues(cues)
-    , m_game(random.Deal, *this)
+    , m_game(random.Deal, m_reports)
 {
+    ListenToGame();
     FormCreate();
 }
 
@@ -666,19 +667,6 @@ void TMainFrm::UpdateLastBoutWindow()
 {
     if (m_lastBoutWindow && m_lastBoutWindow->isVisible())
         m_lastBoutWindow->ShowBout(m_bouts);
-}
-
-void TMainFrm::ShowStatistics()
-{
-    m_record->OpenWindow(this);
-}
-
-void TMainFrm::SetRecordKeeper(TRecordKeeper* record)
-{
-    m_record = record ? record : &m_runRecord;
-    const QAction* chosen = ui->OpponentGroup->checkedAction();
-    m_record->OpponentChosen(
-        chosen ? TOpponent(chosen->property("Tag").toInt()) : TOpponent::Classic);
 }
 
 void TMainFrm::ShowAbout()

@@ -7,6 +7,7 @@
 #include "CuePlayer.h"
 #include "Game.h"
 #include "Narrator.h"
+#include "ObserverList.h"
 #include "Opponents.h"
 #include "RandomStreams.h"
 #include "RecordKeeper.h"
@@ -16,7 +17,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QMainWindow>
-
+#include <QPointer>
 #include <QTimer>
 
 #include <array>
@@ -28,13 +29,14 @@ class QAction;
 class TAnnouncer;
 class THintFrame;
 class TLastBoutWindow;
+class TStatisticsWindow;
 namespace Ui {
 class TMainFrm;
 }
 
 // The main window: the table, the player's hand as card buttons, the action button, the message
-// panel and the menu. It owns the game and shows what the game reports (it is the game's
-// observer); it decides no rule itself.
+// panel and the menu. It owns the game and shows what the game reports (it is the last of the
+// game's listeners); it decides no rule itself.
 class TMainFrm : public QMainWindow, public TRepaintingObserver
 {
     Q_OBJECT
@@ -47,9 +49,10 @@ public:
     ~TMainFrm() override;
 
     void SetCuePlayer(ICuePlayer* cues) { m_cues = cues; }
-    // The player's record, told of every deal, every end of a game and every opponent chosen; not
-    // owned, it outlives the window. Until one is given the window keeps its own, for the run only
-    // (the tests' windows read and write no record).
+    // The player's record: it hears the game's reports, is told every opponent chosen, and what
+    // it finds wrong with its file is said in a message box over the window. Not owned, it
+    // outlives the window. Until one is given the window keeps its own, for the run only (the
+    // tests' windows read and write no record).
     void SetRecordKeeper(TRecordKeeper* record);
     TRecordKeeper& RecordKeeper() { return *m_record; }
 
@@ -109,7 +112,8 @@ public:
     TLastBoutWindow* LastBoutWindow() const { return m_lastBoutWindow; }
     const TBoutRecord& Bouts() const { return m_bouts; }
     void ShowAbout();
-    // "Игра" → "Статистика…": the record's window.
+    // "Игра" → "Статистика…": the record's window, the record read again first for the games
+    // of another run (MainWinRecord.cpp).
     void ShowStatistics();
     // The opponent from the computer's next decision on; the score is unaffected.
     void ChooseOpponent(TOpponent opponent);
@@ -144,7 +148,7 @@ public:
     void RevealComputerCards();
 
     // --- IGameObserver (MainWinObserver.cpp)
-    void Dealt(TCardNo trumpCard) override;
+    void Dealt(TCardNo trumpCard, TRules rules) override;
     void CardLaid(TSide side, TCardNo card, TLay how) override;
     void TableTaken(TSide side, TCardSet cards, TCardSet thrownIn) override;
     void BoutBeaten(TCardSet cards) override;
@@ -188,6 +192,10 @@ private:
     // when `command` was put off so.
     bool DeferWhileThinking(std::function<void()> command);
     void RunDeferredCommands();
+    // Registers the game's listeners (MainWinObserver.cpp).
+    void ListenToGame();
+    // A message box that does not wait: the game goes on under it.
+    void ShowRecordProblem(const QString& text);
     TSearchSeat& HintSeat();
     // The hint's marks (MainWinHint.cpp): the card (or, for 0, the action button) and the advice
     // shown in the message panel; cleared by the next move, when the panel's own text shows again.
@@ -235,6 +243,8 @@ private:
     std::unique_ptr<Ui::TMainFrm> ui;
     TRandomStreams& m_random;
     ICuePlayer* m_cues;
+    // Everyone who hears the game's reports, the window last (ListenToGame).
+    TObserverList m_reports;
     TGame m_game;
     TTablePicture m_picture;
     // The design's pictures at the window's ratio; the card buttons draw from it.
@@ -270,6 +280,7 @@ private:
 
     TRecordKeeper m_runRecord;
     TRecordKeeper* m_record = &m_runRecord;
+    QPointer<TStatisticsWindow> m_statistics; // while open
 
     TOpponents m_opponents { m_random.Opponent };
     ISeat* m_opponentSeat = nullptr; // null: the classic rules

@@ -247,7 +247,6 @@ int main(int argc, char* argv[])
         ? std::make_unique<TRecordKeeper>(TRecordKeeper::DefaultFolder())
         : std::make_unique<TRecordKeeper>();
     TMainFrm window(random, &cues);
-    record->SetWindow(&window);
     window.SetRecordKeeper(record.get());
     // The sound libraries are loaded once the window is on the screen, while the player is still
     // looking at it: no cue comes before the player acts, and the first would load them anyway.
