@@ -58,26 +58,26 @@ void TRecordKeeper::OpponentChosen(TOpponent opponent)
 
 void TRecordKeeper::Dealt(TCardNo, TRules rules)
 {
-    CountShownEnd();
+    CountReportedEnd();
     GameStarted(rules.Passing() ? kPassingRules : kClassicRules);
 }
 
 void TRecordKeeper::GameEnded(const TGameEnd& end)
 {
-    m_shownEnd = end.result;
+    m_reportedEnd = end.result;
 }
 
 void TRecordKeeper::StageChanged(TStage stage, bool)
 {
     if (stage == TStage::Idle)
-        CountShownEnd();
+        CountReportedEnd();
 }
 
 // An end not yet counted when the next deal or the end of the run comes (the game always goes
 // Idle first) is counted all the same.
-void TRecordKeeper::CountShownEnd()
+void TRecordKeeper::CountReportedEnd()
 {
-    if (const std::optional<TGameResult> result = std::exchange(m_shownEnd, std::nullopt))
+    if (const std::optional<TGameResult> result = std::exchange(m_reportedEnd, std::nullopt))
         GameFinished(*result);
 }
 
@@ -100,7 +100,7 @@ void TRecordKeeper::GameFinished(TGameResult result)
 
 void TRecordKeeper::RunEnding()
 {
-    CountShownEnd();
+    CountReportedEnd();
     m_ending = true;
     if (m_game)
         Count(TOutcome::Abandoned);
@@ -229,8 +229,8 @@ void TRecordKeeper::SayUnwritable(const QString& why, TKeptFile::TFault fault, c
             .arg(folder, why));
 }
 
-// A line on standard error, and the text for the player, who is told over the window (the game
-// goes on under it); when the run is ending, the line alone.
+// A line on standard error, and the text the window tells the player in a box that does not wait
+// (the game goes on under it); when the run is ending, the line alone.
 void TRecordKeeper::Say(const QString& text, const QString& line)
 {
     std::fprintf(stderr, "talvei: %s\n", line.toLocal8Bit().constData());

@@ -93,7 +93,7 @@ signals:
     void ProblemFound(const QString& text);
 
 private:
-    void CountShownEnd();
+    void CountReportedEnd();
     void Count(TOutcome outcome);
     void Save();
     void Take(const TRecordFile::TResult& result);
@@ -121,5 +121,5 @@ private:
     };
     std::optional<TGameInProgress> m_game;
     // A game's end as reported, until the stage goes back to Idle.
-    std::optional<TGameResult> m_shownEnd;
+    std::optional<TGameResult> m_reportedEnd;
 };

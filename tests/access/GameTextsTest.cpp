@@ -310,6 +310,7 @@ private slots:
 
     void lastBout()
     {
+        // The record reads a bout from the cards laid: the reports' own card sets are left empty.
         TBoutRecord record;
         QCOMPARE(GameTexts::lastBout(record),
             QStringList { QStringLiteral("В этой игре ещё ни один ход не закончен.") });
