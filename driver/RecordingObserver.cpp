@@ -4,7 +4,7 @@
 
 using namespace std::string_view_literals;
 
-void TRecordingObserver::Dealt(TCardNo trumpCard)
+void TRecordingObserver::Dealt(TCardNo trumpCard, TRules)
 {
     Events.push_back("icon " + std::to_string(SuitOf(trumpCard)));
     LayoutPlayerHand();

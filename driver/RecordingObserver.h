@@ -16,7 +16,7 @@ class TRecordingObserver : public TRepaintingObserver
 public:
     std::vector<std::string> Events;
 
-    void Dealt(TCardNo trumpCard) override;
+    void Dealt(TCardNo trumpCard, TRules rules) override;
     void TableTaken(TSide, TCardSet, TCardSet) override { }
     void BoutBeaten(TCardSet) override { }
     void StageChanged(TStage stage, bool buttonShown) override;

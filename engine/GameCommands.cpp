@@ -31,7 +31,7 @@ bool TGame::DealCards()
     std::array<std::uint8_t, 36> picks;
     m_random.ShufflePicks(picks);
     const bool playerFirst = m_play.Deal(picks, m_nextRules);
-    Report(&IGameObserver::Dealt, m_play.Cards().Deck[1]);
+    Report(&IGameObserver::Dealt, m_play.Cards().Deck[1], m_play.Rules());
     return playerFirst;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GameState.h"
+#include "Rules.h"
 #include "Side.h"
 
 #include <cstdint>
@@ -36,15 +37,17 @@ struct TGameEnd
 
 // What happens in a game, reported in the order it happens, inside the command that causes it.
 // The game says what happened, never how to show it: the window chooses its repaints, texts and
-// sounds from these reports, the scripted driver its event lines, the narrator its sentences.
-// When a report arrives the game's state already shows its effect.
+// sounds from these reports, the scripted driver its event lines, the narrator its sentences, the
+// record its count (TObserverList tells several listeners in turn). When a report arrives the
+// game's state already shows its effect.
 class IGameObserver
 {
 public:
     virtual ~IGameObserver() = default;
 
     // A new deal: both hands and the deck are in place; trumpCard lies face up under the deck.
-    virtual void Dealt(TCardNo trumpCard) = 0;
+    // The game is played by `rules` until its end.
+    virtual void Dealt(TCardNo trumpCard, TRules rules) = 0;
     // A side laid a card on the table.
     virtual void CardLaid(TSide side, TCardNo card, TLay how) = 0;
     // A side took every card on the table into its hand; `thrownIn` are the cards the computer
@@ -69,11 +72,12 @@ public:
     virtual void Cue(TCue cue, TCueMode mode) = 0;
 };
 
-// Hears nothing: the game then plays on its own, as in the benchmark.
+// Hears nothing: the game then plays on its own, as in the benchmark. A listener that wants only
+// some of the reports overrides those.
 class TNullObserver : public IGameObserver
 {
 public:
-    void Dealt(TCardNo) override { }
+    void Dealt(TCardNo, TRules) override { }
     void CardLaid(TSide, TCardNo, TLay) override { }
     void TableTaken(TSide, TCardSet, TCardSet) override { }
     void BoutBeaten(TCardSet) override { }

@@ -46,7 +46,7 @@ std::vector<TBoutPair> TBout::Pairs() const
     return pairs;
 }
 
-void TBoutRecord::Dealt()
+void TBoutRecord::Dealt(TCardNo, TRules)
 {
     m_current = {};
     m_last = {};
@@ -58,17 +58,17 @@ void TBoutRecord::CardLaid(TSide side, TCardNo card, TLay how)
     m_current.cards.push_back({ side, card, how });
 }
 
-void TBoutRecord::TableTaken(TSide side, TCardSet thrownIn)
+void TBoutRecord::TableTaken(TSide side, TCardSet, TCardSet thrownIn)
 {
     Close(side == TSide::Player ? TBoutEnd::PlayerTook : TBoutEnd::ComputerTook, thrownIn);
 }
 
-void TBoutRecord::BoutBeaten()
+void TBoutRecord::BoutBeaten(TCardSet)
 {
     Close(TBoutEnd::Beaten);
 }
 
-void TBoutRecord::GameEnded()
+void TBoutRecord::GameEnded(const TGameEnd&)
 {
     if (!m_current.cards.empty())
         Close(TBoutEnd::GameOver);

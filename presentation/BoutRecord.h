@@ -50,16 +50,16 @@ struct TBout
 };
 
 // The last bout of the game that has ended, put together from the game's reports as they come:
-// the window passes each report on. A new game forgets the last one.
-class TBoutRecord
+// it hears them before the window, which shows it. A new game forgets the last one.
+class TBoutRecord : public TNullObserver
 {
 public:
-    void Dealt();
-    void CardLaid(TSide side, TCardNo card, TLay how);
-    void TableTaken(TSide side, TCardSet thrownIn);
-    void BoutBeaten();
+    void Dealt(TCardNo trumpCard, TRules rules) override;
+    void CardLaid(TSide side, TCardNo card, TLay how) override;
+    void TableTaken(TSide side, TCardSet cards, TCardSet thrownIn) override;
+    void BoutBeaten(TCardSet cards) override;
     // A game that ends with cards still on the table ends their bout too.
-    void GameEnded();
+    void GameEnded(const TGameEnd& end) override;
 
     // Whether a bout has ended in this game yet.
     bool HasLast() const { return m_hasLast; }

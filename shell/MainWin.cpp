@@ -34,9 +34,10 @@ TMainFrm::TMainFrm(std::uint64_t seed, ICuePlayer* cues, QWidget* parent)
     : QMainWindow(parent)
     , ui(std::make_unique<Ui::TMainFrm>())
     , m_cues(cues)
-    , m_session(seed, *this)
+    , m_session(seed, m_reports)
     , m_game(m_session.Game())
 {
+    ListenToGame();
     FormCreate();
 }
 
@@ -669,19 +670,6 @@ void TMainFrm::UpdateLastBoutWindow()
 {
     if (m_lastBoutWindow && m_lastBoutWindow->isVisible())
         m_lastBoutWindow->ShowBout(m_bouts);
-}
-
-void TMainFrm::ShowStatistics()
-{
-    m_record->OpenWindow(this);
-}
-
-void TMainFrm::SetRecordKeeper(TRecordKeeper* record)
-{
-    m_record = record ? record : &m_runRecord;
-    const QAction* chosen = ui->OpponentGroup->checkedAction();
-    m_record->OpponentChosen(
-        chosen ? TOpponent(chosen->property("Tag").toInt()) : TOpponent::Classic);
 }
 
 void TMainFrm::ShowAbout()

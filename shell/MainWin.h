@@ -6,6 +6,7 @@
 #include "CuePlayer.h"
 #include "GameSession.h"
 #include "Narrator.h"
+#include "ObserverList.h"
 #include "RecordKeeper.h"
 #include "RepaintingObserver.h"
 #include "TablePicture.h"
@@ -13,7 +14,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QMainWindow>
-
+#include <QPointer>
 #include <QTimer>
 
 #include <array>
@@ -23,13 +24,14 @@ class QAction;
 class TAnnouncer;
 class THintFrame;
 class TLastBoutWindow;
+class TStatisticsWindow;
 namespace Ui {
 class TMainFrm;
 }
 
 // The main window: the table, the player's hand as card buttons, the action button, the message
-// panel and the menu. It owns the game and shows what the game reports (it is the game's
-// observer); it decides no rule itself.
+// panel and the menu. It owns the game and shows what the game reports (it is the last of the
+// game's listeners); it decides no rule itself.
 class TMainFrm : public QMainWindow, public TRepaintingObserver
 {
     Q_OBJECT
@@ -41,9 +43,10 @@ public:
     ~TMainFrm() override;
 
     void SetCuePlayer(ICuePlayer* cues) { m_cues = cues; }
-    // The player's record, told of every deal, every end of a game and every opponent chosen; not
-    // owned, it outlives the window. Until one is given the window keeps its own, for the run only
-    // (the tests' windows read and write no record).
+    // The player's record: it hears the game's reports, is told every opponent chosen, and what
+    // it finds wrong with its file is said in a message box over the window. Not owned, it
+    // outlives the window. Until one is given the window keeps its own, for the run only (the
+    // tests' windows read and write no record).
     void SetRecordKeeper(TRecordKeeper* record);
     TRecordKeeper& RecordKeeper() { return *m_record; }
 
@@ -105,7 +108,8 @@ public:
     TLastBoutWindow* LastBoutWindow() const { return m_lastBoutWindow; }
     const TBoutRecord& Bouts() const { return m_bouts; }
     void ShowAbout();
-    // "Игра" → "Статистика…": the record's window.
+    // "Игра" → "Статистика…": the record's window, the record read again first for the games
+    // of another run (MainWinRecord.cpp).
     void ShowStatistics();
     // The opponent from the computer's next decision on; the score is unaffected.
     void ChooseOpponent(TOpponent opponent);
@@ -139,7 +143,7 @@ public:
     void RevealComputerCards();
 
     // --- IGameObserver (MainWinObserver.cpp)
-    void Dealt(TCardNo trumpCard) override;
+    void Dealt(TCardNo trumpCard, TRules rules) override;
     void CardLaid(TSide side, TCardNo card, TLay how) override;
     void TableTaken(TSide side, TCardSet cards, TCardSet thrownIn) override;
     void BoutBeaten(TCardSet cards) override;
@@ -178,6 +182,10 @@ private:
     // played, and the commands that waited for it run, when it is found.
     void ShowThinking();
     void ThinkingFinished();
+    // Registers the game's listeners (MainWinObserver.cpp).
+    void ListenToGame();
+    // A message box that does not wait: the game goes on under it.
+    void ShowRecordProblem(const QString& text);
     // The hint's marks (MainWinHint.cpp): the card (or, for 0, the action button) and the advice
     // shown in the message panel; cleared by the next move, when the panel's own text shows again.
     void MarkHint(TCardNo card, const QString& advice);
@@ -223,6 +231,8 @@ private:
 
     std::unique_ptr<Ui::TMainFrm> ui;
     ICuePlayer* m_cues;
+    // Everyone who hears the game's reports, the window last (ListenToGame).
+    TObserverList m_reports;
     TGameSession m_session;
     // The session's game, which the window shows.
     TGame& m_game;
@@ -260,6 +270,7 @@ private:
 
     TRecordKeeper m_runRecord;
     TRecordKeeper* m_record = &m_runRecord;
+    QPointer<TStatisticsWindow> m_statistics; // while open
 
     // The busy pointer shows only when the computer thinks long enough to be noticed.
     QTimer m_busyPointer;

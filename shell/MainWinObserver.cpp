@@ -1,5 +1,6 @@
 // What the game reports, turned into pictures, texts and cues. Each report makes the repaints
-// and the sounds a player has always seen and heard for it, in the same order.
+// and the sounds a player has always seen and heard for it, in the same order. The record, the
+// bout record and the narrator have heard each report before the window does.
 #include "MainWin.h"
 
 #include "CueFiles.h"
@@ -7,14 +8,21 @@
 #include "RowLayout.h"
 #include "ui_MainFrm.h"
 
-void TMainFrm::Dealt(TCardNo trumpCard)
+// The listeners in the order they hear each report: the window comes last, since it shows what
+// the others keep (the last bout, the table in words) and says what the record reports.
+void TMainFrm::ListenToGame()
 {
-    m_record->GameStarted(
-        m_game.Rules().Passing() ? TRecordKeeper::kPassingRules : TRecordKeeper::kClassicRules);
+    m_reports.Add(*m_record);
+    m_reports.Add(m_bouts);
+    m_reports.Add(m_narrator);
+    m_reports.Add(*this);
+    connect(m_record, &TRecordKeeper::ProblemFound, this, &TMainFrm::ShowRecordProblem);
+}
+
+void TMainFrm::Dealt(TCardNo trumpCard, TRules)
+{
     ClearHint();
-    m_bouts.Dealt();
     UpdateLastBoutWindow();
-    m_narrator.Dealt(trumpCard);
     SetTrumpIcon(SuitOf(trumpCard));
     LayoutPlayerHand();
     RedrawTable();
@@ -23,27 +31,21 @@ void TMainFrm::Dealt(TCardNo trumpCard)
 void TMainFrm::CardLaid(TSide side, TCardNo card, TLay how)
 {
     ClearHint();
-    m_bouts.CardLaid(side, card, how);
-    m_narrator.CardLaid(side, card, how);
     TRepaintingObserver::CardLaid(side, card, how);
 }
 
 // Nothing is repainted: the refill that follows shows the table empty.
-void TMainFrm::TableTaken(TSide side, TCardSet cards, TCardSet thrownIn)
+void TMainFrm::TableTaken(TSide, TCardSet, TCardSet)
 {
     ClearHint();
-    m_bouts.TableTaken(side, thrownIn);
     UpdateLastBoutWindow();
-    m_narrator.TableTaken(side, cards, thrownIn);
     Publish();
 }
 
 void TMainFrm::BoutBeaten(TCardSet)
 {
     ClearHint();
-    m_bouts.BoutBeaten();
     UpdateLastBoutWindow();
-    m_narrator.BoutBeaten();
     Publish();
 }
 
@@ -56,7 +58,6 @@ void TMainFrm::StageChanged(TStage stage, bool buttonShown)
     if (!buttonShown && ui->ActionButton->hasFocus())
         FocusTable();
     ui->ActionButton->setVisible(buttonShown);
-    m_narrator.StageSet(stage);
     Publish();
 }
 
@@ -70,15 +71,12 @@ void TMainFrm::ActionButtonShown()
 void TMainFrm::GameEnded(const TGameEnd& end)
 {
     ClearHint();
-    m_bouts.GameEnded();
     UpdateLastBoutWindow();
-    m_narrator.GameEnded(end);
     PaintBackground();
     ShowBanner(GameTexts::resultBanner(end.result));
     if (end.result == TGameResult::Won)
         RevealComputerCards();
     FormPaint();
-    m_record->GameEnded(end.result);
 }
 
 void TMainFrm::ScoreChanged(std::int32_t wins, std::int32_t losses)

@@ -1,6 +1,6 @@
 #include "Narrator.h"
 
-void TNarrator::Dealt(TCardNo trumpCard)
+void TNarrator::Dealt(TCardNo trumpCard, TRules)
 {
     m_defencePending = false;
     m_passedOn = false;
@@ -46,12 +46,12 @@ void TNarrator::TableTaken(TSide side, TCardSet cards, TCardSet thrownIn)
         Say(GameTexts::playerTookTable(cards.count(), thrownIn));
 }
 
-void TNarrator::BoutBeaten()
+void TNarrator::BoutBeaten(TCardSet)
 {
     Say(GameTexts::beaten());
 }
 
-void TNarrator::StageSet(TStage stage)
+void TNarrator::StageChanged(TStage stage, bool)
 {
     switch (stage) {
     case TStage::Idle: // the end of a game has been told

@@ -14,18 +14,18 @@
 // whose turn it is, the end of a game). It also keeps what the table picture shows, the game or a
 // banner, for the table's description.
 //
-// The window calls it from each of its report routines and collects the sentences once a
-// command has run.
-class TNarrator
+// It hears the game's reports before the window does; the window tells it what the window shows
+// and collects the sentences once a command has run.
+class TNarrator : public TNullObserver
 {
 public:
     // --- Reports of the game.
-    void Dealt(TCardNo trumpCard);
-    void CardLaid(TSide side, TCardNo card, TLay how);
-    void TableTaken(TSide side, TCardSet cards, TCardSet thrownIn);
-    void BoutBeaten();
-    void StageSet(TStage stage);
-    void GameEnded(const TGameEnd& end);
+    void Dealt(TCardNo trumpCard, TRules rules) override;
+    void CardLaid(TSide side, TCardNo card, TLay how) override;
+    void TableTaken(TSide side, TCardSet cards, TCardSet thrownIn) override;
+    void BoutBeaten(TCardSet cards) override;
+    void StageChanged(TStage stage, bool buttonShown) override;
+    void GameEnded(const TGameEnd& end) override;
 
     // --- What the window shows. The table picture was drawn from `state` with the cards in play
     // `table`, or the hand laid out: the table's description tells that state. A cleared picture, a

@@ -1,15 +1,13 @@
 #include "RecordKeeper.h"
 
-#include "AppTitle.h"
-#include "StatisticsWindow.h"
 #include "UserDataHome.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QMessageBox>
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 TRecordKeeper::TRecordKeeper(const QString& folder, QObject* parent)
     : QObject(parent)
@@ -37,11 +35,6 @@ bool TRecordKeeper::DisabledByEnvironment()
     return !value.isEmpty() && value != "0";
 }
 
-void TRecordKeeper::SetWindow(QWidget* window)
-{
-    m_window = window;
-}
-
 QString TRecordKeeper::FilePath() const
 {
     return m_file ? m_file->Path() : QString();
@@ -63,6 +56,31 @@ void TRecordKeeper::OpponentChosen(TOpponent opponent)
         m_game->opponent = std::min(m_game->opponent, opponent);
 }
 
+void TRecordKeeper::Dealt(TCardNo, TRules rules)
+{
+    CountReportedEnd();
+    GameStarted(rules.Passing() ? kPassingRules : kClassicRules);
+}
+
+void TRecordKeeper::GameEnded(const TGameEnd& end)
+{
+    m_reportedEnd = end.result;
+}
+
+void TRecordKeeper::StageChanged(TStage stage, bool)
+{
+    if (stage == TStage::Idle)
+        CountReportedEnd();
+}
+
+// An end not yet counted when the next deal or the end of the run comes (the game always goes
+// Idle first) is counted all the same.
+void TRecordKeeper::CountReportedEnd()
+{
+    if (const std::optional<TGameResult> result = std::exchange(m_reportedEnd, std::nullopt))
+        GameFinished(*result);
+}
+
 void TRecordKeeper::GameStarted(const std::string& rules)
 {
     if (m_game)
@@ -70,7 +88,7 @@ void TRecordKeeper::GameStarted(const std::string& rules)
     m_game = TGameInProgress { m_opponent, rules };
 }
 
-void TRecordKeeper::GameEnded(TGameResult result)
+void TRecordKeeper::GameFinished(TGameResult result)
 {
     // The game always deals before it ends; should a report come alone, the game still counts.
     if (!m_game)
@@ -82,6 +100,7 @@ void TRecordKeeper::GameEnded(TGameResult result)
 
 void TRecordKeeper::RunEnding()
 {
+    CountReportedEnd();
     m_ending = true;
     if (m_game)
         Count(TOutcome::Abandoned);
@@ -210,32 +229,12 @@ void TRecordKeeper::SayUnwritable(const QString& why, TKeptFile::TFault fault, c
             .arg(folder, why));
 }
 
-// A line on standard error, and a message box that does not wait (the game goes on under it);
-// when the run is ending, the line alone.
+// A line on standard error, and the text the window tells the player in a box that does not wait
+// (the game goes on under it); when the run is ending, the line alone.
 void TRecordKeeper::Say(const QString& text, const QString& line)
 {
     std::fprintf(stderr, "talvei: %s\n", line.toLocal8Bit().constData());
     std::fflush(stderr);
-    emit ProblemShown(text);
-    if (m_ending || !m_window)
-        return;
-    auto* box = new QMessageBox(QMessageBox::Warning, AppTitle(), text, QMessageBox::Ok, m_window);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setObjectName(QStringLiteral("RecordProblem"));
-    box->open();
-}
-
-TStatisticsWindow* TRecordKeeper::OpenWindow(QWidget* parent)
-{
-    // The games another window wrote meanwhile are shown too.
-    if (m_file)
-        Take(m_file->Read());
-    m_loaded = true;
-    if (!m_statistics) {
-        m_statistics = new TStatisticsWindow(*this, parent);
-        m_statistics->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    m_statistics->Refresh();
-    m_statistics->open();
-    return m_statistics;
+    if (!m_ending)
+        emit ProblemFound(text);
 }

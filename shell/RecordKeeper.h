@@ -1,14 +1,16 @@
 #pragma once
 
-// The player's record of games, kept between runs: what the main window tells it when a game
-// starts, ends or is left, and the statistics window it opens. The record lives in one file in
-// the user's data folder (see DefaultFolder); a run may also keep it for itself alone
-// (--no-statistics), and does when the folder cannot be written.
+// The player's record of games, kept between runs: it hears the game's deals and ends, is told
+// of the opponent chosen and of the end of the run, and says when its file is damaged or cannot
+// be written. The record lives in one file in the user's data folder (see DefaultFolder); a run
+// may also keep it for itself alone (--no-statistics), and does when the folder cannot be
+// written. It shows nothing itself: the main window opens the statistics window on it and tells
+// the player what it reports.
 //
-// The window's part, in order of a game:
+// In order of a game:
 //   OpponentChosen(opponent)   whenever the player picks an opponent (and once at start)
-//   GameStarted()              at the deal; a game still in progress is abandoned
-//   GameEnded(result)          when the game reports its end
+//   Dealt(...)                 the game's report of a deal; a game still in progress is abandoned
+//   GameEnded(...)             the game's report of the end, counted at the Idle stage that follows
 //   RunEnding()                when the run ends; a game still in progress is abandoned
 // A game counts for the weakest opponent that played any part of it: changing to a stronger one
 // late in a game does not make its win a win against the stronger.
@@ -18,17 +20,13 @@
 #include "RecordFile.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
 
 #include <optional>
 #include <string>
 #include <vector>
 
-class QWidget;
-class TStatisticsWindow;
-
-class TRecordKeeper : public QObject
+class TRecordKeeper : public QObject, public TNullObserver
 {
     Q_OBJECT
 
@@ -58,14 +56,23 @@ public:
     static constexpr char kDisableVariable[] = "TALVEI_NO_STATISTICS";
     static bool DisabledByEnvironment();
 
-    // The window that problems are shown over (a message box, which does not wait); null: none.
-    void SetWindow(QWidget* window);
-    // Reads the record now, and says once if it had to be set aside.
+    // Reads the record now (again: the games another run wrote meanwhile), and says once if it
+    // had to be set aside.
     void Load();
 
+    // --- The game's reports. The keeper hears them before the window: a game abandoned by a new
+    // deal is counted before the deal is drawn, and a problem with the record is said over the
+    // old table. An end is counted at the Idle stage reported next, once the window has drawn the
+    // end, so that a problem is said over the end's picture.
+    void Dealt(TCardNo trumpCard, TRules rules) override;
+    void GameEnded(const TGameEnd& end) override;
+    void StageChanged(TStage stage, bool buttonShown) override;
+
     void OpponentChosen(TOpponent opponent);
+    // What the reports come to, for a caller without a game (another run's writer): a game
+    // begun by the rules of that word, and a game ended.
     void GameStarted(const std::string& rules = kClassicRules);
-    void GameEnded(TGameResult result);
+    void GameFinished(TGameResult result);
     void RunEnding();
     // Clears every tally (the window asks the player first).
     void Reset();
@@ -78,17 +85,15 @@ public:
     // The record file; empty when the run keeps none.
     QString FilePath() const;
 
-    // The statistics window over `parent`, fed from this record and refreshed when it changes;
-    // the record is read again first, for the games of another window.
-    TStatisticsWindow* OpenWindow(QWidget* parent);
-
 signals:
     // The record changed: a game counted, a reset, or the file read again.
     void Changed();
-    // Something the player was told (also on standard error), once.
-    void ProblemShown(const QString& text);
+    // Something to tell the player, once: the record file damaged or unwritable. The line on
+    // standard error is written already; while the run is ending the line alone is said.
+    void ProblemFound(const QString& text);
 
 private:
+    void CountReportedEnd();
     void Count(TOutcome outcome);
     void Save();
     void Take(const TRecordFile::TResult& result);
@@ -115,7 +120,6 @@ private:
         std::string rules;
     };
     std::optional<TGameInProgress> m_game;
-
-    QPointer<QWidget> m_window;
-    QPointer<TStatisticsWindow> m_statistics;
+    // A game's end as reported, until the stage goes back to Idle.
+    std::optional<TGameResult> m_reportedEnd;
 };

@@ -246,7 +246,6 @@ int main(int argc, char* argv[])
     // The run's random streams (the deal, the random designs, an opponent, the hint) are seeded
     // once, from the clock.
     TMainFrm window(TMt64Random::ClockSeed(), &cues);
-    record->SetWindow(&window);
     window.SetRecordKeeper(record.get());
     // The sound libraries are loaded once the window is on the screen, while the player is still
     // looking at it: no cue comes before the player acts, and the first would load them anyway.

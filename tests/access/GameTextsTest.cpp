@@ -310,6 +310,7 @@ private slots:
 
     void lastBout()
     {
+        // The record reads a bout from the cards laid: the reports' own card sets are left empty.
         TBoutRecord record;
         QCOMPARE(GameTexts::lastBout(record),
             QStringList { QStringLiteral("В этой игре ещё ни один ход не закончен.") });
@@ -319,7 +320,7 @@ private slots:
         record.CardLaid(TSide::Computer, 22, TLay::Add);
         QVERIFY(!record.HasLast()); // still on the table
         record.CardLaid(TSide::Player, 4, TLay::Beat);
-        record.BoutBeaten();
+        record.BoutBeaten({});
         QCOMPARE(GameTexts::lastBout(record),
             (QStringList { "Противник пошёл валетом бубен.", "Вы побили валета бубен дамой бубен.",
                 "Противник подкинул валета треф.", "Вы побили валета треф шестёркой червей.",
@@ -332,7 +333,7 @@ private slots:
         record.CardLaid(TSide::Player, 30, TLay::Lead);
         record.CardLaid(TSide::Computer, 4, TLay::Beat);
         record.CardLaid(TSide::Player, 32, TLay::Add);
-        record.TableTaken(TSide::Computer, {});
+        record.TableTaken(TSide::Computer, {}, {});
         QCOMPARE(GameTexts::lastBout(record),
             (QStringList { "Вы пошли королём треф.",
                 "Противник побил короля треф шестёркой червей.", "Вы подкинули короля червей.",
@@ -342,20 +343,20 @@ private slots:
         thrownIn.add(2);
         thrownIn.add(3);
         record.CardLaid(TSide::Computer, 1, TLay::Lead);
-        record.TableTaken(TSide::Player, thrownIn);
+        record.TableTaken(TSide::Player, {}, thrownIn);
         QCOMPARE(GameTexts::lastBout(record),
             (QStringList { "Противник пошёл шестёркой бубен.",
                 "Вдогонку противник подкинул: шестёрка треф, шестёрка пик.",
                 "Вы забрали 3 карты." }));
 
         record.CardLaid(TSide::Player, 36, TLay::Lead);
-        record.GameEnded();
+        record.GameEnded({});
         QCOMPARE(GameTexts::lastBout(record),
             (QStringList { "Вы пошли тузом червей.", "На этом игра закончилась." }));
-        record.GameEnded(); // nothing on the table: the bout told stays
+        record.GameEnded({}); // nothing on the table: the bout told stays
         QCOMPARE(GameTexts::lastBout(record).size(), 2);
 
-        record.Dealt();
+        record.Dealt(1, {});
         QVERIFY(!record.HasLast());
     }
 };

@@ -40,7 +40,7 @@ void ExpectSameView(const TSeatView& a, const TSeatView& b)
 class TKnowledge : public TNullObserver
 {
 public:
-    void Dealt(TCardNo trumpCard) override
+    void Dealt(TCardNo trumpCard, TRules) override
     {
         m_trumpCard = trumpCard;
         Known = {};

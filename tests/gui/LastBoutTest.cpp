@@ -73,7 +73,7 @@ private slots:
         record.CardLaid(TSide::Computer, 22, TLay::Add);
         TCardSet thrownIn;
         thrownIn.add(23);
-        record.TableTaken(TSide::Player, thrownIn);
+        record.TableTaken(TSide::Player, {}, thrownIn);
         TLastBoutWindow bout(window().CardPictures());
         bout.ShowBout(record);
         const QRect lead = bout.CardPlace(21);

@@ -336,7 +336,7 @@ private slots:
         record.CardLaid(TSide::Computer, 12, TLay::Beat);
         record.CardLaid(TSide::Computer, 9, TLay::Beat);
         record.CardLaid(TSide::Computer, 11, TLay::Beat);
-        record.BoutBeaten();
+        record.BoutBeaten({});
         const QStringList said
             = QStringList { GameTexts::computerPassesOn(5), GameTexts::playerPassedOn(8),
                   GameTexts::hint(

@@ -19,11 +19,11 @@ int main(int argc, char* argv[])
         return 2;
     TRecordKeeper keeper(arguments[1]);
     bool problem = false;
-    QObject::connect(&keeper, &TRecordKeeper::ProblemShown, [&problem] { problem = true; });
+    QObject::connect(&keeper, &TRecordKeeper::ProblemFound, [&problem] { problem = true; });
     keeper.OpponentChosen(*opponent);
     for (int i = 0; i < games; ++i) {
         keeper.GameStarted();
-        keeper.GameEnded(i % 2 == 0 ? TGameResult::Won : TGameResult::Lost);
+        keeper.GameFinished(i % 2 == 0 ? TGameResult::Won : TGameResult::Lost);
     }
     return problem || keeper.Storage() != TRecordKeeper::TStorage::File ? 1 : 0;
 }

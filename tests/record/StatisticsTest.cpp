@@ -1,7 +1,10 @@
-// The record keeper through the calls the main window makes, on real files in a temporary data
-// folder, and the statistics window fed from its record. The player's own record is never
-// touched: HOME and XDG_DATA_HOME point at a temporary folder before anything asks for them.
+// The record keeper as it hears real games and through its own calls, on real files in a
+// temporary data folder, and the statistics window fed from its record. The player's own record
+// is never touched: HOME and XDG_DATA_HOME point at a temporary folder before anything asks for
+// them. (The main window's part, the problems said over it and the window opened from its menu,
+// is in WindowRecordTest.)
 #include "GameSession.h"
+#include "ObserverList.h"
 #include "RecordChart.h"
 #include "RecordJson.h"
 #include "RecordKeeper.h"
@@ -23,6 +26,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <memory>
 #include <random>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -55,23 +59,12 @@ TRecord OnDisk(const QString& folder)
     return parsed.record.value_or(TRecord());
 }
 
-// Forwards a game's start and end to the keeper, as the main window does.
-class TKeeperObserver : public TNullObserver
+// The results of the games it hears.
+class TResultCounter : public TNullObserver
 {
 public:
-    explicit TKeeperObserver(TRecordKeeper& keeper)
-        : m_keeper(keeper)
-    { }
-    void Dealt(TCardNo) override { m_keeper.GameStarted(); }
-    void GameEnded(const TGameEnd& end) override
-    {
-        m_keeper.GameEnded(end.result);
-        ++results[std::size_t(end.result)];
-    }
+    void GameEnded(const TGameEnd& end) override { ++results[std::size_t(end.result)]; }
     std::array<int, 3> results {}; // by TGameResult: drawn, lost, won
-
-private:
-    TRecordKeeper& m_keeper;
 };
 
 TOpponentBudgets SmallBudgets()
@@ -108,16 +101,16 @@ private slots:
     void noStatisticsReadsAndWritesNothing();
     void twoRunsAtOnceLoseNoGame();
     void windowShowsTheRecord();
-    void windowFollowsGamesWhileOpen();
     void screenReaderAndKeyboard();
     void resetAsksFirst();
     void streakPlurals_data();
     void streakPlurals();
     void english();
-    void cleanup();
 
 private:
     QString Folder(const char* name) const { return m_home.filePath(QLatin1String(name)); }
+    // The statistics window on `keeper`, open over a window as the main window opens it.
+    std::unique_ptr<TStatisticsWindow> OpenWindow(TRecordKeeper& keeper);
     QTemporaryDir m_home;
     QWidget m_window;
 };
@@ -130,10 +123,11 @@ void StatisticsTest::initTestCase()
     QStandardPaths::setTestModeEnabled(true);
 }
 
-void StatisticsTest::cleanup()
+std::unique_ptr<TStatisticsWindow> StatisticsTest::OpenWindow(TRecordKeeper& keeper)
 {
-    for (QMessageBox* box : m_window.findChildren<QMessageBox*>())
-        delete box;
+    auto window = std::make_unique<TStatisticsWindow>(keeper, &m_window);
+    window->open();
+    return window;
 }
 
 void StatisticsTest::defaultFolderIsUnderTheDataFolder()
@@ -154,8 +148,9 @@ void StatisticsTest::defaultFolderIsUnderTheDataFolder()
 }
 
 // Real games to their end against each opponent (the searching ones with small budgets), the
-// player's side played by random legal-or-refused commands; then a new keeper, as at the next
-// run, finds them all.
+// player's side played by random legal-or-refused commands, the keeper hearing the game's reports
+// before anyone else, as in the main window; then a new keeper, as at the next run, finds them
+// all.
 void StatisticsTest::wholeGamesByEachOpponentSurviveARestart()
 {
     const QString folder = Folder("whole");
@@ -163,8 +158,11 @@ void StatisticsTest::wholeGamesByEachOpponentSurviveARestart()
     std::map<TRecordKey, std::array<int, 3>> expected;
     {
         TRecordKeeper keeper(folder);
-        TKeeperObserver observer(keeper);
-        TGameSession session(2024, observer, SmallBudgets());
+        TResultCounter observer;
+        TObserverList reports;
+        reports.Add(keeper);
+        reports.Add(observer);
+        TGameSession session(2024, reports, SmallBudgets());
         std::mt19937_64 player(99);
         for (TOpponent opponent : { TOpponent::Classic, TOpponent::Strong, TOpponent::Master }) {
             keeper.OpponentChosen(opponent);
@@ -203,7 +201,7 @@ void StatisticsTest::abandonedGames()
     {
         TRecordKeeper keeper(folder);
         keeper.GameStarted();
-        keeper.GameEnded(TGameResult::Won);
+        keeper.GameFinished(TGameResult::Won);
         keeper.GameStarted();
         keeper.GameStarted(); // the second is left for a third
         QVERIFY(keeper.GameInProgress());
@@ -231,9 +229,9 @@ void StatisticsTest::gameCountsForTheWeakestOpponentThatPlayedIt()
     keeper.GameStarted();
     keeper.OpponentChosen(TOpponent::Strong);
     keeper.OpponentChosen(TOpponent::Master);
-    keeper.GameEnded(TGameResult::Won);
+    keeper.GameFinished(TGameResult::Won);
     keeper.GameStarted(); // the master alone from the deal on
-    keeper.GameEnded(TGameResult::Lost);
+    keeper.GameFinished(TGameResult::Lost);
     QCOMPARE(keeper.Record().Tally(kStrong).Won(), 1);
     QCOMPARE(keeper.Record().Tally(kMaster).Won(), 0);
     QCOMPARE(keeper.Record().Tally(kMaster).Lost(), 1);
@@ -261,34 +259,31 @@ void StatisticsTest::damagedFileIsSetAsideAndSaidOnce()
     const QString path = QDir(folder).filePath(QLatin1String(TRecordFile::kFileName));
     WriteAll(path, bytes);
     TRecordKeeper keeper(folder);
-    keeper.SetWindow(&m_window);
-    QSignalSpy said(&keeper, &TRecordKeeper::ProblemShown);
+    QSignalSpy said(&keeper, &TRecordKeeper::ProblemFound);
     keeper.Load();
     QCOMPARE(said.count(), 1);
-    auto* box = m_window.findChild<QMessageBox*>(QStringLiteral("RecordProblem"));
-    QVERIFY(box && box->isVisible());
     const QStringList aside = QDir(folder).entryList({ QStringLiteral("record-unreadable-*") });
     QCOMPARE(aside.size(), 1);
     QCOMPARE(ReadAll(QDir(folder).filePath(aside.first())), bytes);
-    QVERIFY(box->text().contains(aside.first()));
+    QVERIFY(said.first().first().toString().contains(aside.first()));
     // The game goes on, into a new record; nothing more is said.
     keeper.GameStarted();
-    keeper.GameEnded(TGameResult::Won);
+    keeper.GameFinished(TGameResult::Won);
     QCOMPARE(said.count(), 1);
     QCOMPARE(OnDisk(folder).Tally(kClassic).Won(), 1);
     QCOMPARE(keeper.Storage(), TRecordKeeper::TStorage::File);
 }
 
-// Its parent is a file: the folder can be neither made nor written, by any user.
+// Its parent is a file: the folder can be neither made nor written, by any user. Found as the run
+// ends, it is not said to the player, who is leaving (the line on standard error alone).
 void StatisticsTest::unwritableFolderKeepsTheRecordForTheRun()
 {
     WriteAll(Folder("blocked"), "not a folder");
     TRecordKeeper keeper(Folder("blocked") + QStringLiteral("/talvei"));
-    keeper.SetWindow(&m_window);
-    QSignalSpy said(&keeper, &TRecordKeeper::ProblemShown);
+    QSignalSpy said(&keeper, &TRecordKeeper::ProblemFound);
     for (TGameResult result : { TGameResult::Won, TGameResult::Won, TGameResult::Lost }) {
         keeper.GameStarted();
-        keeper.GameEnded(result);
+        keeper.GameFinished(result);
     }
     QCOMPARE(said.count(), 1);
     QCOMPARE(keeper.Storage(), TRecordKeeper::TStorage::RunOnlyUnwritable);
@@ -299,6 +294,13 @@ void StatisticsTest::unwritableFolderKeepsTheRecordForTheRun()
     TStatisticsWindow window(keeper);
     const QString place = window.findChild<QLabel*>(QStringLiteral("Place"))->text();
     QVERIFY(place.contains(keeper.FilePath()));
+
+    TRecordKeeper leaving(Folder("blocked") + QStringLiteral("/talvei"));
+    QSignalSpy told(&leaving, &TRecordKeeper::ProblemFound);
+    leaving.GameStarted();
+    leaving.RunEnding();
+    QCOMPARE(leaving.Storage(), TRecordKeeper::TStorage::RunOnlyUnwritable);
+    QCOMPARE(told.count(), 0);
 }
 
 // A write that fails for want of space (a file size limit stands in for a full disk, with the
@@ -308,10 +310,9 @@ void StatisticsTest::fullDiskKeepsTheRecordAndSaysWhy()
 {
     const QString folder = Folder("full");
     TRecordKeeper keeper(folder);
-    keeper.SetWindow(&m_window);
-    QSignalSpy said(&keeper, &TRecordKeeper::ProblemShown);
+    QSignalSpy said(&keeper, &TRecordKeeper::ProblemFound);
     keeper.GameStarted();
-    keeper.GameEnded(TGameResult::Won);
+    keeper.GameFinished(TGameResult::Won);
     const QByteArray before = ReadAll(keeper.FilePath());
     QVERIFY(!before.isEmpty());
 
@@ -322,7 +323,7 @@ void StatisticsTest::fullDiskKeepsTheRecordAndSaysWhy()
     QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
     for (TGameResult result : { TGameResult::Lost, TGameResult::Won }) {
         keeper.GameStarted();
-        keeper.GameEnded(result);
+        keeper.GameFinished(result);
     }
     QCOMPARE(::setrlimit(RLIMIT_FSIZE, &was), 0);
     std::signal(SIGXFSZ, oldSignal);
@@ -335,7 +336,7 @@ void StatisticsTest::fullDiskKeepsTheRecordAndSaysWhy()
     QCOMPARE(keeper.Record().Tally(kClassic).Won(), 2);
 
     keeper.GameStarted();
-    keeper.GameEnded(TGameResult::Drawn);
+    keeper.GameFinished(TGameResult::Drawn);
     QCOMPARE(keeper.Storage(), TRecordKeeper::TStorage::File);
     const TRecord disk = OnDisk(folder);
     const TTally& onDisk = disk.Tally(kClassic);
@@ -354,23 +355,21 @@ void StatisticsTest::whatIsNotAFileIsSaidAsSuch()
     QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     {
         TRecordKeeper keeper(folder);
-        keeper.SetWindow(&m_window);
-        QSignalSpy said(&keeper, &TRecordKeeper::ProblemShown);
+        QSignalSpy said(&keeper, &TRecordKeeper::ProblemFound);
         keeper.Load();
         QCOMPARE(said.count(), 1);
         QVERIFY2(said.first().first().toString().contains(QStringLiteral("оказался не файл")),
             qPrintable(said.first().first().toString()));
         keeper.GameStarted();
-        keeper.GameEnded(TGameResult::Won);
+        keeper.GameFinished(TGameResult::Won);
         QCOMPARE(OnDisk(folder).Tally(kClassic).Won(), 1);
     }
     const QString lock = path + QLatin1String(".lock");
     QVERIFY(QDir().mkpath(lock));
     TRecordKeeper keeper(folder);
-    keeper.SetWindow(&m_window);
-    QSignalSpy said(&keeper, &TRecordKeeper::ProblemShown);
+    QSignalSpy said(&keeper, &TRecordKeeper::ProblemFound);
     keeper.GameStarted();
-    keeper.GameEnded(TGameResult::Lost);
+    keeper.GameFinished(TGameResult::Lost);
     QCOMPARE(said.count(), 1);
     QVERIFY2(said.first().first().toString().contains(QDir::toNativeSeparators(lock)),
         qPrintable(said.first().first().toString()));
@@ -385,7 +384,7 @@ void StatisticsTest::noStatisticsReadsAndWritesNothing()
     TRecordKeeper keeper;
     keeper.Load();
     keeper.GameStarted();
-    keeper.GameEnded(TGameResult::Drawn);
+    keeper.GameFinished(TGameResult::Drawn);
     keeper.GameStarted();
     keeper.RunEnding();
     QCOMPARE(keeper.Storage(), TRecordKeeper::TStorage::RunOnly);
@@ -437,12 +436,12 @@ static void PlaySample(TRecordKeeper& keeper)
     for (TGameResult result : { TGameResult::Lost, TGameResult::Drawn, TGameResult::Won,
              TGameResult::Won, TGameResult::Won, TGameResult::Won }) {
         keeper.GameStarted();
-        keeper.GameEnded(result);
+        keeper.GameFinished(result);
     }
     keeper.GameStarted();
     keeper.OpponentChosen(TOpponent::Master);
     keeper.GameStarted(); // the classic game is abandoned
-    keeper.GameEnded(TGameResult::Lost);
+    keeper.GameFinished(TGameResult::Lost);
     keeper.OpponentChosen(TOpponent::Classic);
 }
 
@@ -458,8 +457,8 @@ void StatisticsTest::windowShowsTheRecord()
 {
     TRecordKeeper keeper(Folder("window"));
     PlaySample(keeper);
-    TStatisticsWindow* window = keeper.OpenWindow(&m_window);
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const std::unique_ptr<TStatisticsWindow> window = OpenWindow(keeper);
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     auto* table = window->findChild<QTableWidget*>(QStringLiteral("RecordTable"));
     QCOMPARE(table->rowCount(), 3);
     QCOMPARE(RowTexts(*table, 0),
@@ -508,37 +507,12 @@ void StatisticsTest::windowShowsTheRecord()
     window->close();
 }
 
-// A thinking computer may end a game while the window is open; and the window shows the games
-// another run wrote since.
-void StatisticsTest::windowFollowsGamesWhileOpen()
-{
-    const QString folder = Folder("follow");
-    TRecordKeeper keeper(folder);
-    TStatisticsWindow* window = keeper.OpenWindow(&m_window);
-    auto* table = window->findChild<QTableWidget*>(QStringLiteral("RecordTable"));
-    QCOMPARE(table->item(0, 2)->text(), QStringLiteral("0"));
-    keeper.GameStarted();
-    keeper.GameEnded(TGameResult::Won);
-    QCOMPARE(table->item(0, 3)->text(), QStringLiteral("1"));
-    window->close();
-    {
-        TRecordKeeper other(folder);
-        other.GameStarted();
-        other.GameEnded(TGameResult::Won);
-    }
-    window = keeper.OpenWindow(&m_window);
-    table = window->findChild<QTableWidget*>(QStringLiteral("RecordTable"));
-    QCOMPARE(table->item(0, 3)->text(), QStringLiteral("2"));
-    QCOMPARE(table->item(0, 8)->text(), QStringLiteral("2 победы"));
-    window->close();
-}
-
 void StatisticsTest::screenReaderAndKeyboard()
 {
     TRecordKeeper keeper(Folder("access"));
     PlaySample(keeper);
-    TStatisticsWindow* window = keeper.OpenWindow(&m_window);
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const std::unique_ptr<TStatisticsWindow> window = OpenWindow(keeper);
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     auto* table = window->findChild<QTableWidget*>(QStringLiteral("RecordTable"));
     auto* chart = window->findChild<TRecordChart*>(QStringLiteral("Chart"));
     // Tab goes from the table to the chart and on to the buttons; every figure is text.
@@ -566,7 +540,7 @@ void StatisticsTest::resetAsksFirst()
     const QString folder = Folder("reset");
     TRecordKeeper keeper(folder);
     PlaySample(keeper);
-    TStatisticsWindow* window = keeper.OpenWindow(&m_window);
+    const std::unique_ptr<TStatisticsWindow> window = OpenWindow(keeper);
     for (QMessageBox::StandardButton answer : { QMessageBox::No, QMessageBox::Yes }) {
         QMessageBox* box = window->AskReset();
         QCOMPARE(box->defaultButton(), box->button(QMessageBox::No));
