@@ -16,10 +16,7 @@ TGame::TGame(const TGame& game, IRandomSource& random, ISeat& computer)
     , m_computer(&computer)
     , m_play(game.m_play)
     , m_nextRules(game.m_nextRules)
-    , m_stage(game.m_stage)
-    , m_actionButtonVisible(game.m_actionButtonVisible)
     , m_answerOwed(game.m_answerOwed)
-    , m_firstAnswer(game.m_firstAnswer)
     , m_thrownIn(game.m_thrownIn)
 { }
 
@@ -34,10 +31,7 @@ TGame::TGame(const TGame& game)
 
 void TGame::SetPosition(const TGameState& state, TStage stage)
 {
-    m_stage = stage;
-    m_actionButtonVisible = stage != TStage::PlayerAttacks || state.TableCount > 0;
     m_answerOwed = false;
-    m_firstAnswer = false;
     m_thrownIn = {};
     // The attacker laid the odd places, the defender the even ones.
     const bool computerAttacked = stage == TStage::PlayerDefends;
@@ -53,8 +47,11 @@ void TGame::SetStage(TStage stage)
 {
     if (stage < TStage::Idle || stage > TStage::ComputerTakes)
         return;
-    ShowStage(stage);
+    // The player's attack begins with as many cards as the computer holds.
+    if (stage == TStage::PlayerAttacks)
+        m_play.ShowAttacksLeft(m_play.Count(TSide::Computer));
     ArrangePhase(stage);
+    Report(&IGameObserver::StageChanged, Stage(), ActionButtonVisible());
 }
 
 // The one place a stage is read as a phase: a position set up by hand. While the player attacks
@@ -62,7 +59,7 @@ void TGame::SetStage(TStage stage)
 // while the computer attacks, it may lay as many cards as the player can still answer.
 void TGame::ArrangePhase(TStage stage)
 {
-    const TGameState& s = m_play.m_cards;
+    const TGameState s = m_play.Cards();
     const bool unbeaten = s.TableCount % 2 == 1;
     switch (stage) {
     case TStage::Idle:
@@ -120,23 +117,27 @@ bool TGame::isConsistent() const
         return false;
 
     // A command stopped where the computer answers: the player's move, the end of the bout or the
-    // deal is done, and the stage is not yet what the answer makes it (after a deal the computer
-    // leads into, still the stage before the deal).
+    // deal is done, and the computer is to move.
     if (m_answerOwed)
         return m_play.ToMove() == TSide::Computer;
-    // With passing the table's cards no longer alternate between the sides.
-    const bool passing = m_play.Rules().Passing();
-    switch (m_stage) {
-    case TStage::Idle:
+    // Otherwise a command leaves the player to move, or the game over. With passing the table's
+    // cards no longer alternate between the sides.
+    if (m_play.IsOver())
         return true;
+    const bool passing = m_play.Rules().Passing();
+    switch (Stage()) {
     case TStage::PlayerAttacks: // every card on the table is beaten; both sides still hold cards
         return (passing ? m_play.Unbeaten().empty() : s.TableCount % 2 == 0) && s.PlayerCount > 0
-            && s.ComputerCount > 0 && s.AttacksLeft > 0;
+            && s.ComputerCount > 0 && s.AttacksLeft > 0 && s.AttacksLeft == m_play.Allowance();
     case TStage::PlayerDefends: // one unbeaten card, the last one laid (passed on, several)
+        // The computer's lead is still to come only after a deal taken as a step of its own.
+        if (m_play.Phase() == TPhase::Lead)
+            return s.TableCount == 0 && s.PlayerCount > 0;
         return (passing ? !m_play.Unbeaten().empty() : s.TableCount % 2 == 1) && s.PlayerCount > 0
-            && m_actionButtonVisible;
+            && m_play.Phase() == TPhase::Defend;
     case TStage::ComputerTakes:
-        return s.TableCount >= 1 && s.PlayerCount > 0 && s.AttacksLeft > 0 && m_actionButtonVisible;
+        return s.TableCount >= 1 && s.PlayerCount > 0 && s.AttacksLeft > 0
+            && s.AttacksLeft == m_play.Allowance();
     default:
         return false;
     }

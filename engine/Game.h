@@ -11,6 +11,7 @@
 #include <array>
 #include <cassert>
 #include <cstdint>
+#include <stdexcept>
 
 // One game against the computer, and the score of the run: the command layer over the rules in
 // PlayState.h. Three commands drive it: NewGame (the deal and the first move), PlayCard (what a
@@ -22,10 +23,15 @@
 // hands it only what its side may know, and refuses any move the rules do not allow, as it
 // refuses the player's.
 //
+// The game keeps only what the position cannot tell: the seat in the computer's chair, whether
+// the computer's answer is owed, and the computer's throw-ins of the bout in hand (told with the
+// taking); the run's score and the player's count of attacks left it writes into the record for
+// the window. The stage and the action button are read off the position.
+//
 // The game's part is in a few files: the commands and the computer's turns (GameCommands.cpp),
-// the events of the position turned into reports (GameReports.h), the set-up and the invariant
-// (Game.cpp) and the views a seat decides from (GameViews.cpp). How the classic computer chooses
-// is in ClassicComputer.cpp.
+// the events of the position turned into reports (GameReports.h, which knows nothing of the
+// game), the set-up and the invariant (Game.cpp) and the views a seat decides from
+// (GameViews.cpp). How the classic computer chooses is in ClassicComputer.cpp.
 class TGame
 {
 public:
@@ -90,15 +96,32 @@ public:
     // What the computer's seat is shown where it is to move in the position: all a computer that
     // thinks on a copy of the position needs.
     static TSeatView ComputerView(const TPlayState& position);
+    // The computer's turns, the one loop that asks a seat for its moves: for as long as the
+    // computer is to move, its seat decides from its view, and `play` plays each move once the
+    // rules have allowed it (a move they refuse is thrown, never played). The game plays its own
+    // turns so; a thinking computer plays its turns so on a copy of the position.
+    template <class TPlay>
+    static void ComputerTurns(const TPlayState& position, ISeat& seat, TPlay&& play)
+    {
+        while (!position.IsOver() && position.ToMove() == TSide::Computer) {
+            const TMove move = seat.DecideMove(ComputerView(position));
+            if (!position.Moves().contains(move))
+                throw std::logic_error("the computer's seat chose a move the rules refuse");
+            play(move);
+        }
+    }
 
     const TGameState& State() const { return m_play.Cards(); }
     // The position the rules play on: a copy of it is all a thinking computer needs.
     const TPlayState& Position() const { return m_play; }
     // The cards on the table that the computer laid; the player laid the others.
     TCardSet TableByComputer() const { return m_play.TableBy(TSide::Computer); }
-    TStage Stage() const { return m_stage; }
-    // Whether the action button can be pressed: hidden while the player's attack has no card yet.
-    bool ActionButtonVisible() const { return m_actionButtonVisible; }
+    // The stage, as the position has it: no game, the player's attack (while the computer
+    // answers it too), the computer's attack, or the computer taking.
+    TStage Stage() const;
+    // Whether the action button can be pressed: hidden in the player's attack until the computer
+    // has answered a card of it.
+    bool ActionButtonVisible() const;
 
     // Every card in exactly one place, counts equal to set sizes, nine trumps of the suit under
     // the deck, and a stage that agrees with the hands.
@@ -128,18 +151,18 @@ private:
         const TGame& game;
         ~TCommandEnd() { assert(game.isConsistent()); }
     };
-    class TReports;
-    friend class TReports;
 
     // Whether the player is to move and may: a game runs and no answer is owed.
     bool PlayerAsked() const;
-    void ShowStage(TStage stage);
+    // The player's attack shown: the stage, and his count of attacks left.
+    void ShowPlayerAttack();
     void ArrangePhase(TStage stage);
-    // A move of either side through the position, its events reported.
+    // A move of either side through the position, its events reported; then the end of the game,
+    // or the stage of the player's next attack, as the move made them.
     void PlayMove(TMove move);
     // After the player's move: the computer answers now, or owes its answer.
     void AfterPlayerMove();
-    // The computer's moves, for as long as it is to move.
+    // The computer's moves through its seat, for as long as it is to move.
     void ComputerTurns();
     TSeatView ViewFor(TSide side) const;
     static TSeatView ViewOf(const TPlayState& play, TSide side);
@@ -148,10 +171,10 @@ private:
         if (m_observer)
             (m_observer->*report)(args...);
     }
+    // While the player attacks, his count of attacks left is the position's allowance; it keeps
+    // its last value while the computer attacks.
+    void FollowAttacksLeft();
     void GameOver(TPlayResult result);
-    void ShowActionButton();
-    void ClickSound();
-    void Cue(TCue cue, TCueMode mode);
 
     IRandomSource& m_random;
     // Null in a copy made to rehearse on, which nobody watches.
@@ -160,12 +183,7 @@ private:
     ISeat* m_computer = &m_classic;
     TPlayState m_play;
     TRules m_nextRules;
-    TStage m_stage = TStage::Idle;
-    bool m_actionButtonVisible = true;
     bool m_answerOwed = false;
-    // The computer's next answer is to the player's first card of an attack: the button shows
-    // after it.
-    bool m_firstAnswer = false;
     // The computer's throw-ins while the player takes: reported with the taking, never shown on
     // the table. Each is a move of its own, so they are gathered here across the moves.
     TCardSet m_thrownIn;
@@ -177,7 +195,7 @@ private:
 // its answer, or with no game running.
 inline bool TGame::PlayerAsked() const
 {
-    return !m_answerOwed && m_stage != TStage::Idle && m_play.ToMove() == TSide::Player;
+    return !m_answerOwed && !m_play.IsOver() && m_play.ToMove() == TSide::Player;
 }
 
 inline TCardSet TGame::LegalCards() const
@@ -189,24 +207,17 @@ inline TCardSet TGame::LegalCards() const
     return m_play.Legal();
 }
 
-inline void TGame::ShowStage(TStage stage)
+inline TStage TGame::Stage() const
 {
-    m_stage = stage;
-    // In his attack the player's first card brings the button back (ShowActionButton).
-    m_actionButtonVisible = stage != TStage::PlayerAttacks;
-    if (stage == TStage::PlayerAttacks)
-        m_play.m_cards.AttacksLeft = m_play.m_cards.ComputerCount;
-    Report(&IGameObserver::StageChanged, stage, m_actionButtonVisible);
+    if (m_play.IsOver())
+        return TStage::Idle;
+    if (m_play.Attacker() == TSide::Computer)
+        return TStage::PlayerDefends;
+    return m_play.Phase() == TPhase::ThrowIn ? TStage::ComputerTakes : TStage::PlayerAttacks;
 }
 
-inline void TGame::ClickSound()
+// Until the computer answers a card of the player's attack, every card of it lies unbeaten.
+inline bool TGame::ActionButtonVisible() const
 {
-    if (SoundOn)
-        Report(&IGameObserver::Cue, TCue::Click, TCueMode::Async);
-}
-
-inline void TGame::Cue(TCue cue, TCueMode mode)
-{
-    if (SoundOn)
-        Report(&IGameObserver::Cue, cue, mode);
+    return Stage() != TStage::PlayerAttacks || m_play.Unbeaten() != m_play.Table();
 }

@@ -1,26 +1,40 @@
 // The game's commands over the position: the player's moves checked against its Legal() and
 // played through it, the computer asked for its moves until the player is to move again (or, for
 // a window whose computer thinks, stopped where its answer is first owed), and the deal.
+#include "Game.h"
 #include "GameReports.h"
 
-#include <stdexcept>
-
-// A move and its reports, and the stage shown when the player attacks next.
+// A move and its reports; then what it led to: the end of the game, or the player's next attack.
 void TGame::PlayMove(TMove move)
 {
-    TReports reports(*this);
+    TGameReports reports(m_observer, { SoundOn, AnimationOn }, m_play, m_thrownIn);
     m_play.Play(move, reports);
-    if (reports.PlayerAttacksNext())
-        ShowStage(TStage::PlayerAttacks);
+    FollowAttacksLeft();
+    if (reports.Ended())
+        GameOver(m_play.Result());
+    else if (reports.PlayerAttacksNext())
+        ShowPlayerAttack();
+}
+
+void TGame::FollowAttacksLeft()
+{
+    if (!m_play.IsOver() && m_play.Attacker() == TSide::Player)
+        m_play.ShowAttacksLeft(m_play.Allowance());
+}
+
+void TGame::ShowPlayerAttack()
+{
+    FollowAttacksLeft();
+    Report(&IGameObserver::StageChanged, TStage::PlayerAttacks, false);
 }
 
 void TGame::NewGame()
 {
     const TCommandEnd check { *this };
     m_answerOwed = false;
-    m_firstAnswer = false;
+    m_thrownIn = {};
     if (DealCards())
-        ShowStage(TStage::PlayerAttacks);
+        ShowPlayerAttack();
     else
         AfterPlayerMove();
 }
@@ -31,6 +45,7 @@ bool TGame::DealCards()
     std::array<std::uint8_t, 36> picks;
     m_random.ShufflePicks(picks);
     const bool playerFirst = m_play.Deal(picks, m_nextRules);
+    FollowAttacksLeft();
     Report(&IGameObserver::Dealt, m_play.Cards().Deck[1], m_play.Rules());
     return playerFirst;
 }
@@ -48,8 +63,6 @@ bool TGame::PlayCard(int n)
         return false;
     if (!m_play.Legal().contains(n))
         return m_play.Transfers().contains(n) && PassCard(n);
-    if (m_play.Phase() == TPhase::Lead)
-        m_firstAnswer = true;
     PlayMove(TMove::Lay(TCardNo(n)));
     AfterPlayerMove();
     return true;
@@ -60,8 +73,6 @@ bool TGame::PassCard(int n)
     const TCommandEnd check { *this };
     if (!PassCards().contains(n))
         return false;
-    // The player attacks now: the button comes back with the computer's first answer.
-    m_firstAnswer = true;
     PlayMove(TMove::Transfer(TCardNo(n)));
     AfterPlayerMove();
     return true;
@@ -72,9 +83,9 @@ bool TGame::PassCard(int n)
 void TGame::PressActionButton()
 {
     const TCommandEnd check { *this };
-    if (!m_actionButtonVisible || m_answerOwed)
+    if (!ActionButtonVisible() || m_answerOwed)
         return;
-    if (m_stage == TStage::Idle) {
+    if (Stage() == TStage::Idle) {
         NewGame();
         return;
     }
@@ -111,40 +122,26 @@ void TGame::ComputerAttack()
     ComputerTurns();
 }
 
-// The computer's moves, for as long as it is to move: its seat asked from its view, and an
-// answer the rules refuse never played.
 void TGame::ComputerTurns()
 {
-    while (!m_play.IsOver() && m_play.ToMove() == TSide::Computer) {
-        // The stage shows the computer's attack before its first card.
-        if (m_play.Phase() == TPhase::Lead)
-            ShowStage(TStage::PlayerDefends);
-        const TMove move = m_computer->DecideMove(ComputerView(m_play));
-        if (!m_play.Moves().contains(move))
-            throw std::logic_error("the computer's seat chose a move the rules refuse");
-        PlayMove(move);
-    }
+    ComputerTurns(m_play, *m_computer, [this](TMove move) { PlayMove(move); });
 }
 
 bool TGame::EndBout(bool ComputerAttacked)
 {
-    m_play.m_attacker = ComputerAttacked ? TSide::Computer : TSide::Player;
-    TReports reports(*this);
-    m_play.BeatOff(reports);
+    TGameReports reports(m_observer, { SoundOn, AnimationOn }, m_play, m_thrownIn);
+    m_play.BeatOffAs(ComputerAttacked ? TSide::Computer : TSide::Player, reports);
+    if (reports.Ended())
+        GameOver(m_play.Result());
     return !m_play.IsOver();
-}
-
-void TGame::ShowActionButton()
-{
-    m_actionButtonVisible = true;
-    Report(&IGameObserver::ActionButtonShown);
 }
 
 void TGame::GameOver(TPlayResult result)
 {
-    TGameState& s = m_play.m_cards;
     TGameEnd end;
-    end.computerCards = s.ComputerHand;
+    end.computerCards = m_play.Hand(TSide::Computer);
+    std::int32_t wins = m_play.Cards().Wins;
+    std::int32_t losses = m_play.Cards().Losses;
     TCue cue;
     if (result == TPlayResult::Drawn) {
         end.result = TGameResult::Drawn;
@@ -152,16 +149,18 @@ void TGame::GameOver(TPlayResult result)
     } else if (result == TPlayResult::PlayerLoses) {
         end.result = TGameResult::Lost;
         cue = TCue::Lost;
-        ++s.Losses;
+        ++losses;
     } else {
         end.result = TGameResult::Won;
         cue = TCue::Won;
-        ++s.Wins;
+        ++wins;
     }
-    end.wins = s.Wins;
-    end.losses = s.Losses;
+    m_play.ShowScore(wins, losses);
+    end.wins = wins;
+    end.losses = losses;
     Report(&IGameObserver::GameEnded, end);
-    ShowStage(TStage::Idle);
-    Report(&IGameObserver::ScoreChanged, s.Wins, s.Losses);
-    Cue(cue, TCueMode::Async);
+    Report(&IGameObserver::StageChanged, TStage::Idle, true);
+    Report(&IGameObserver::ScoreChanged, wins, losses);
+    if (SoundOn)
+        Report(&IGameObserver::Cue, cue, TCueMode::Async);
 }

@@ -24,6 +24,8 @@ struct TGameState
     std::uint8_t PlayerCount = 0;
     std::uint8_t DeckCount = 0;
     std::uint8_t TableCount = 0;
+    // What the window shows beside the cards, kept here for it by the game and never read by the
+    // rules: the player's count of cards he may still lay in his attack, and the run's score.
     std::uint8_t AttacksLeft = 0;
     std::int32_t Wins = 0;
     std::int32_t Losses = 0;

@@ -55,9 +55,9 @@ TSeatView TGame::PlayerView() const
     const TCardSet legal = LegalCards();
     view.m_legal = legal & m_play.Legal();
     view.m_transfer = legal & m_play.Transfers();
-    view.m_canPass = m_actionButtonVisible;
+    view.m_canPass = ActionButtonVisible();
     view.m_allowance = m_play.Cards().AttacksLeft;
-    switch (m_stage) {
+    switch (Stage()) {
     case TStage::PlayerAttacks:
         view.m_decision = m_play.Cards().TableCount == 0 ? TDecision::Lead : TDecision::Add;
         break;

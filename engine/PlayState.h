@@ -93,6 +93,14 @@ public:
     // Its definition is in PlayStateMoves.h, for the files that bring a sink of their own.
     template <class Sink> void Play(TMove move, Sink& sink);
     void Play(TMove move);
+    // The bout ends as beaten off with `attacker` as its attacker, whatever the phase: the table
+    // as it lies goes to the discards, and the refills and the next bout follow. A step for a
+    // position laid out by hand (tests and tools).
+    template <class Sink> void BeatOffAs(TSide attacker, Sink& sink)
+    {
+        m_attacker = attacker;
+        BeatOff(sink);
+    }
     // The searching computers' step: a move by its code (TMove::Code), then every decision whose
     // only move is a pass is taken at once.
     void Step(TCardNo code);
@@ -132,11 +140,16 @@ public:
     // face-up trump drawn, and not played since.
     TCardSet Known(TSide side) const { return m_known[int(side)] & Hand(side); }
 
-private:
-    // The game keeps the run's score and the player's attack count in the same record, for the
-    // window; the rules never read them.
-    friend class TGame;
+    // What the window shows beside the cards, kept in the record for it by the game: the
+    // player's count of attacks left, and the run's score. The rules never read them.
+    void ShowAttacksLeft(int left) { m_cards.AttacksLeft = std::uint8_t(left); }
+    void ShowScore(std::int32_t wins, std::int32_t losses)
+    {
+        m_cards.Wins = wins;
+        m_cards.Losses = losses;
+    }
 
+private:
     TCardSet& HandRef(TSide side)
     {
         return side == TSide::Player ? m_cards.PlayerHand : m_cards.ComputerHand;

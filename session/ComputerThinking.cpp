@@ -31,17 +31,14 @@ void TComputerThinking::Start(const TPlayState& position, ISeat& seat, std::func
     });
 }
 
-// A move the rules refuse is kept and the thinking stops: the game refuses it when it is played.
+// The game's own loop of the computer's turns, played on the copy: a move the rules refuse is
+// thrown, and TakeMoves throws it again on the owner's thread.
 void TComputerThinking::Think(ISeat& seat)
 {
-    const TSide side = m_position.ToMove();
-    while (!m_position.IsOver() && m_position.ToMove() == side) {
-        const TMove move = seat.DecideMove(TGame::ComputerView(m_position));
+    TGame::ComputerTurns(m_position, seat, [this](TMove move) {
         m_moves.push_back(move.Code());
-        if (!m_position.Moves().contains(move))
-            return;
         m_position.Play(move);
-    }
+    });
 }
 
 std::vector<TCardNo> TComputerThinking::TakeMoves()

@@ -27,12 +27,12 @@ public:
     // Between Start and TakeMoves.
     bool Busy() const { return m_busy; }
 
-    // Starts finding the moves of the side to move in `position` (a copy is made now), with
-    // `seat` deciding. `found` is called on the thinking thread once they are found; until the
+    // Starts finding the computer's moves in `position` (a copy is made now), with `seat`
+    // deciding. `found` is called on the thinking thread once they are found; until the
     // owner has taken them, nothing else may use `seat` or its random stream.
     void Start(const TPlayState& position, ISeat& seat, std::function<void()> found);
-    // After `found`: the moves, in order. A seat that threw has its exception rethrown here, on
-    // the owner's thread; a move the rules refuse is the last one given, for the game to refuse.
+    // After `found`: the moves, in order. A seat that threw, or chose a move the rules refuse,
+    // has that rethrown here, on the owner's thread.
     std::vector<TCardNo> TakeMoves();
 
 private:
