@@ -1,5 +1,7 @@
 #include "EngineFixture.h"
 
+#include <ostream>
+
 namespace {
 
 // Keeps what the last stage change said of the button. The panel's and the button's texts for
@@ -119,6 +121,11 @@ constexpr TEnding kEndings[] = {
         TRuleSet::Passing, { .player = { 8 }, .computer = { 9, 24, 2 }, .table = { 5 } },
         TStage::PlayerDefends, { -8 }, TGameResult::Won, {}, { 2 } },
 };
+
+void PrintTo(const TEnding& ending, std::ostream* out)
+{
+    *out << ending.name;
+}
 
 // The event lines of the end of a game, as the driver writes them.
 std::vector<std::string> EndingEvents(TGameResult result, int wins, int losses, bool sound)
