@@ -84,8 +84,9 @@ private slots:
         QTRY_COMPARE(designReadAtSignal.size(), 1);
         QVERIFY(designReadAtSignal[0]);
 
-        TEventCounter paints(
-            window.findChild<QWidget*>(QStringLiteral("ClientArea")), QEvent::Paint);
+        QWidget* table = window.findChild<QWidget*>(QStringLiteral("ClientArea"));
+        QVERIFY(table);
+        TEventCounter paints(table, QEvent::Paint);
         window.StartNewGame();
         window.FormPaint();
         QVERIFY(paints.Count > 0);
