@@ -1,7 +1,7 @@
 #include "AboutBox.h"
 #include "AboutSettings.h"
-#include "AboutBox.h"
 #include "DiscardsWindow.h"
+#include "EventCounter.h"
 #include "SyntheticDesign.h"
 
 #include <QAction>
@@ -259,8 +259,12 @@ void WindowsTest::keysDoNotClose()
     const auto window = makeWindow(kind, &mainWindow);
     showAndWait(window.get());
     QTRY_VERIFY(window->isActiveWindow());
+    TEventCounter presses(window.get(), QEvent::KeyPress);
     QTest::keyClick(window->windowHandle(), Qt::Key(key));
-    QTest::qWait(50);
+    QCOMPARE(presses.Count, 1);
+    // Whatever the key left to do later is done now: a close or the main window's command would
+    // have happened.
+    QCoreApplication::processEvents();
     QVERIFY(window->isVisible());
     QCOMPARE(exits, 0);
 }

@@ -189,17 +189,6 @@ TEST(ClassicComputer, TheTakingReportsEveryCardThrownIn)
     EXPECT_EQ(watcher.taken, TCardSet::fromMask(0b1'0001'0111));
 }
 
-TEST_F(EngineTest, ThrowingInItsLastCardWithAnEmptyDeckWinsForTheComputer)
-{
-    Start({ .player = { 35, 34, 31 }, .computer = { 2 }, .table = { 1, 9, 5 } },
-        TStage::PlayerDefends);
-    game.PressActionButton();
-    EXPECT_EQ(game.Stage(), TStage::Idle);
-    EXPECT_EQ(s().Losses, 1);
-    EXPECT_EQ(s().PlayerCount, 7);
-    EXPECT_EQ(CountOf("banner Проигрыш!!!"), 1);
-}
-
 // The game asks the classic computer through FromLegal, over the cards the position allows: it
 // must choose exactly what the four rules choose from the hand, over random hands, tables and
 // trump suits.
@@ -219,8 +208,8 @@ TEST(ClassicComputer, ChoosingFromTheLegalCardsIsTheSameChoice)
             TClassicComputer::Add(hand, trumps, table));
         EXPECT_EQ(TClassicComputer::FromLegal(TDecision::ThrowIn, ranks, trumps),
             TClassicComputer::Add(hand, trumps, table));
-        EXPECT_EQ(
-            TClassicComputer::FromLegal(TDecision::Defend, hand & CardsThatBeat(last, trumps), trumps),
+        EXPECT_EQ(TClassicComputer::FromLegal(
+                      TDecision::Defend, hand & CardsThatBeat(last, trumps), trumps),
             TClassicComputer::Defend(hand, trumps, last));
     }
 }

@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
 #include <vector>
 
 namespace {
@@ -316,43 +315,4 @@ TEST(PassingGame, TheComputerPassesAndThePlayerDefendsEveryCard)
     EXPECT_EQ(game.Stage(), TStage::PlayerAttacks);
     EXPECT_TRUE(game.State().Discards.contains(5));
     EXPECT_TRUE(game.State().Discards.contains(6));
-}
-
-// Random players with passing never break the game's invariants, and every pass the game takes is
-// one the position offered.
-TEST(PassingGame, RandomPlayersNeverBreakTheInvariants)
-{
-    std::mt19937_64 actions(4321);
-    TMt64Random deals(876);
-    TNullObserver none;
-    TGame game(deals, none);
-    game.SetRules(kPassing);
-    int passes = 0;
-    for (int g = 0; g < 5000; ++g) {
-        game.NewGame();
-        int n = 0;
-        while (game.Stage() != TStage::Idle) {
-            ASSERT_LT(++n, 3000) << "game " << g << " does not end";
-            const std::uint64_t roll = actions();
-            const int choice = int(roll % 100);
-            const int card = int((roll >> 8) % 38);
-            const TGameState before = game.State();
-            if (choice < 45) {
-                if (!game.PlayCard(card)) {
-                    ASSERT_TRUE(game.State() == before);
-                }
-            } else if (choice < 80) {
-                const bool offered = game.PassCards().contains(card);
-                ASSERT_EQ(game.PassCard(card), offered);
-                passes += offered;
-                if (!offered) {
-                    ASSERT_TRUE(game.State() == before);
-                }
-            } else {
-                game.PressActionButton();
-            }
-            ASSERT_TRUE(game.isConsistent()) << "game " << g << " after command " << n;
-        }
-    }
-    EXPECT_GT(passes, 100) << "the random player hardly ever passed: the test shows little";
 }

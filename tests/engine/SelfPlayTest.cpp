@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <iterator>
+#include <ostream>
 #include <random>
 
 namespace {
@@ -18,20 +19,55 @@ public:
     TStage Stage = TStage::Idle;
 };
 
-// Random players, mostly trying cards that the rules refuse, sometimes pressing the button or
-// switching the options, in many games. After every command: every card in one place, counts
-// equal to set sizes, the trumps of the suit under the deck, the stage consistent with the
-// hands, and no game that runs for ever.
-TEST(SelfPlay, RandomPlayersNeverBreakTheInvariants)
+// Random players, mostly trying cards that the rules refuse, sometimes pressing the button,
+// passing the attack on or switching the options, in many games, with either rule set. After every
+// command: every card in one place, counts equal to set sizes, the trumps of the suit under the
+// deck, the stage consistent with the hands and the same as the one last announced, a refused
+// command that changed nothing, a pass taken exactly when the game offered it, and no game that
+// runs for ever.
+struct TRandomRun
 {
-    constexpr int kGames = 100000;
+    const char* name;
+    TRuleSet rules;
+    int games;
+    std::uint64_t actionSeed;
+    std::uint64_t dealSeed;
+    // The mix of commands, by a roll of 0..99: a card played below `play`, passed on below `pass`,
+    // the button pressed below `button`, the sound switched below `sound`, the animation above.
+    int play;
+    int pass;
+    int button;
+    int sound;
+    // Passes the run must have taken, to show that it tried them at all.
+    int minPasses;
+};
+
+constexpr TRandomRun kRandomRuns[] = {
+    { "Classic", TRuleSet::Classic, 100000, 12345, 678, 75, 75, 97, 98, 0 },
+    { "Passing", TRuleSet::Passing, 5000, 4321, 876, 45, 80, 100, 100, 101 },
+};
+
+void PrintTo(const TRandomRun& run, std::ostream* out)
+{
+    *out << run.name;
+}
+
+class RandomPlayers : public testing::TestWithParam<TRandomRun>
+{ };
+
+TEST_P(RandomPlayers, NeverBreakTheInvariants)
+{
     constexpr int kCommandLimit = 3000;
-    std::mt19937_64 actions(12345);
-    TMt64Random deals(678);
+    const TRandomRun& run = GetParam();
+    std::mt19937_64 actions(run.actionSeed);
+    TMt64Random deals(run.dealSeed);
     TStageEcho echo;
     TGame game(deals, echo);
+    game.SetRules({ run.rules });
     long long commands = 0;
-    for (int g = 0; g < kGames; ++g) {
+    int passes = 0;
+    long long offered = 0; // commands after which the game offered a pass
+    for (int g = 0; g < run.games; ++g) {
         game.NewGame();
         ASSERT_TRUE(game.isConsistent());
         int n = 0;
@@ -39,26 +75,42 @@ TEST(SelfPlay, RandomPlayersNeverBreakTheInvariants)
             ASSERT_LT(++n, kCommandLimit) << "game " << g << " does not end";
             const std::uint64_t roll = actions();
             const int choice = int(roll % 100);
-            if (choice < 75) {
-                const TGameState before = game.State();
-                const int card = int((roll >> 8) % 38); // 0 and 37 included
+            const int card = int((roll >> 8) % 38); // 0 and 37 included
+            const TGameState before = game.State();
+            if (choice < run.play) {
                 if (!game.PlayCard(card)) {
                     ASSERT_TRUE(game.State() == before) << "a refused card changed the game";
                 }
-            } else if (choice < 97) {
+            } else if (choice < run.pass) {
+                const bool offer = game.PassCards().contains(card);
+                ASSERT_EQ(game.PassCard(card), offer);
+                passes += offer;
+                if (!offer) {
+                    ASSERT_TRUE(game.State() == before) << "a refused pass changed the game";
+                }
+            } else if (choice < run.button) {
                 game.PressActionButton();
-            } else if (choice < 98) {
+            } else if (choice < run.sound) {
                 game.SoundOn = !game.SoundOn;
             } else {
                 game.AnimationOn = !game.AnimationOn;
             }
             ASSERT_TRUE(game.isConsistent()) << "game " << g << " after command " << n;
             ASSERT_EQ(echo.Stage, game.Stage());
+            offered += !game.PassCards().empty();
         }
         commands += n;
     }
     RecordProperty("commands", std::to_string(commands));
+    RecordProperty("passes", std::to_string(passes));
+    EXPECT_GE(passes, run.minPasses)
+        << "the random player hardly ever passed: the test shows little";
+    // The classic rules never offer a pass; with passing the game offers them.
+    EXPECT_EQ(offered > 0, run.rules == TRuleSet::Passing) << offered;
 }
+
+INSTANTIATE_TEST_SUITE_P(BothRuleSets, RandomPlayers, testing::ValuesIn(kRandomRuns),
+    [](const testing::TestParamInfo<TRandomRun>& run) { return std::string(run.param.name); });
 
 std::uint64_t Fnv1a(std::uint64_t hash, std::string_view text)
 {

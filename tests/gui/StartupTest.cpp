@@ -1,5 +1,6 @@
 // The window as it opens: its parts, texts, fonts, menu and options, the first design and the
 // title banner, and the message about a missing background tile.
+#include "EventCounter.h"
 #include "KeyColour.h"
 #include "MainWindowTestCase.h"
 #include "Panel.h"
@@ -83,9 +84,15 @@ private slots:
         QTRY_COMPARE(designReadAtSignal.size(), 1);
         QVERIFY(designReadAtSignal[0]);
 
+        QWidget* table = window.findChild<QWidget*>(QStringLiteral("ClientArea"));
+        QVERIFY(table);
+        TEventCounter paints(table, QEvent::Paint);
         window.StartNewGame();
         window.FormPaint();
-        QTest::qWait(50);
+        QVERIFY(paints.Count > 0);
+        // The signal is posted from the paint: once what is posted has been delivered, a second
+        // one would be here.
+        QCoreApplication::processEvents();
         QCOMPARE(designReadAtSignal.size(), 1);
     }
 
