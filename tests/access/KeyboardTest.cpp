@@ -145,10 +145,11 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), Table(window()));
         QVERIFY(!window().Cards(30)->hasFocus());
     }
-    // The same when the focused action button is hidden (the player's attack begins).
+    // The same when the focused action button is hidden (the player's attack begins: the table
+    // is empty).
     void hiddenButtonLeavesFocusOnTable()
     {
-        Position({ { 5, 9, 30 }, { 1, 2, 3 }, { 4 } }, TStage::PlayerDefends);
+        Position({ { 5, 9, 30 }, { 1, 2, 3 } }, TStage::PlayerDefends);
         ActionButton(window())->setFocus();
         window().Game().SetStage(TStage::PlayerAttacks);
         QVERIFY(ActionButton(window())->isHidden());

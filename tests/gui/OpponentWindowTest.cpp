@@ -10,10 +10,12 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <condition_variable>
 #include <mutex>
+#include <stdexcept>
 
 namespace {
 
@@ -43,6 +45,13 @@ private:
     std::condition_variable m_changed;
     int m_asked = 0;
     int m_permits = 0;
+};
+
+// A computer that fails as it thinks: a fault of the program, never of the player.
+class TThrowingSeat final : public ISeat
+{
+public:
+    TCardNo Decide(const TSeatView&) override { throw std::runtime_error("no memory left"); }
 };
 
 QAction* Item(TMainFrm& window, const char* name)
@@ -138,7 +147,8 @@ private slots:
 
         window().CardClick(window().Cards(32));
         window().CardClick(window().Cards(32));
-        QTest::qWait(50);
+        // The seat is held at its gate: whatever the clicks set going has been delivered here.
+        QCoreApplication::processEvents();
         QCOMPARE(Table(window().State()), std::vector<int> { 30 });
         QVERIFY(window().State().PlayerHand.contains(32));
 
@@ -152,6 +162,25 @@ private slots:
         QTRY_VERIFY(!window().Thinking());
         QCOMPARE(Table(window().State()), (std::vector<int> { 30, 4, 32 }));
         QCOMPARE(window().Stage(), TStage::ComputerTakes);
+    }
+
+    // A computer that fails while it thinks is told on standard error, and the classic computer
+    // answers in its place: the game goes on.
+    void aFailingComputerIsReplaced()
+    {
+        TALVEI_REQUIRE_DESIGNS();
+        TThrowingSeat seat;
+        Position(kKings, TStage::PlayerAttacks);
+        window().SetOpponentSeat(&seat);
+        window().PlayCard(window().Cards(30));
+        QVERIFY(window().Thinking());
+        QTest::ignoreMessage(QtWarningMsg,
+            QRegularExpression(QStringLiteral("no memory left.*the classic computer answered")));
+        QTRY_VERIFY(!window().Thinking());
+        window().SetOpponentSeat(nullptr);
+        QCOMPARE(Table(window().State()), (std::vector<int> { 30, 4 }));
+        QVERIFY(window().Game().isConsistent());
+        QCOMPARE(window().Stage(), TStage::PlayerAttacks);
     }
 
     // Closing the window while the computer thinks hangs nothing, and its answer still comes.
