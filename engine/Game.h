@@ -39,7 +39,7 @@ public:
     TGame(IRandomSource& random, IGameObserver& observer);
     // A copy of `game` that nobody watches, dealing from `random` and with `computer` in the
     // computer's chair: a command run on it does to it what it would do to `game`, given the same
-    // draws and the same decisions. The window rehearses a thinking computer's moves on one.
+    // draws and the same decisions.
     TGame(const TGame& game, IRandomSource& random, ISeat& computer);
     // A copy deals from the same source, reports to the same observer and has the same seat,
     // except that a copy of a game with the classic rules has its own.
