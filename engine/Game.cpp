@@ -41,11 +41,11 @@ void TGame::SetPosition(const TGameState& state, TStage stage)
     m_thrownIn = {};
     // The attacker laid the odd places, the defender the even ones.
     const bool computerAttacked = stage == TStage::PlayerDefends;
-    TCardSet byComputer;
+    TPerSeat<TCardSet> laidBy;
     for (int i = 1; i <= std::min<int>(state.TableCount, 36); ++i)
-        if ((i % 2 == 1) == computerAttacked)
-            byComputer.add(state.TableCards[std::size_t(i)]);
-    m_play.Arrange(state, byComputer, TSide::Player, TPhase::Over, 0, m_nextRules);
+        laidBy[(i % 2 == 1) == computerAttacked ? kComputerSeat : kPlayerSeat].add(
+            state.TableCards[std::size_t(i)]);
+    m_play.Arrange(state, laidBy, kPlayerSeat, TPhase::Over, 0, m_nextRules);
     ArrangePhase(stage);
 }
 
@@ -66,22 +66,22 @@ void TGame::ArrangePhase(TStage stage)
     const bool unbeaten = s.TableCount % 2 == 1;
     switch (stage) {
     case TStage::Idle:
-        m_play.Arrange(s, TableByComputer(), TSide::Player, TPhase::Over, 0, m_play.Rules());
+        m_play.Arrange(s, m_play.m_tableBy, kPlayerSeat, TPhase::Over, 0, m_play.Rules());
         return;
     case TStage::PlayerAttacks:
-        m_play.Arrange(s, TableByComputer(), TSide::Player,
+        m_play.Arrange(s, m_play.m_tableBy, kPlayerSeat,
             s.TableCount == 0 ? TPhase::Lead : TPhase::Add, s.AttacksLeft, m_play.Rules());
         return;
     case TStage::PlayerDefends:
-        m_play.Arrange(s, TableByComputer(), TSide::Computer,
+        m_play.Arrange(s, m_play.m_tableBy, kComputerSeat,
             s.TableCount == 0 ? TPhase::Lead
                 : unbeaten    ? TPhase::Defend
                               : TPhase::Add,
-            s.PlayerCount - (unbeaten ? 1 : 0), m_play.Rules());
+            s.Counts[kPlayerSeat] - (unbeaten ? 1 : 0), m_play.Rules());
         return;
     case TStage::ComputerTakes:
         m_play.Arrange(
-            s, TableByComputer(), TSide::Player, TPhase::ThrowIn, s.AttacksLeft, m_play.Rules());
+            s, m_play.m_tableBy, kPlayerSeat, TPhase::ThrowIn, s.AttacksLeft, m_play.Rules());
         return;
     }
 }
@@ -89,13 +89,14 @@ void TGame::ArrangePhase(TStage stage)
 bool TGame::isConsistent() const
 {
     const TGameState& s = m_play.Cards();
-    if (s.PlayerHand.count() != s.PlayerCount || s.ComputerHand.count() != s.ComputerCount)
+    if (s.Hands[kPlayerSeat].count() != s.Counts[kPlayerSeat]
+        || s.Hands[kComputerSeat].count() != s.Counts[kComputerSeat])
         return false;
     if (s.DeckCount > 36 || s.TableCount > 36)
         return false;
     if (s.Deck[1] == 0) // never dealt: nothing anywhere
-        return s.DeckCount == 0 && s.TableCount == 0 && s.PlayerCount == 0 && s.ComputerCount == 0
-            && s.Discards.empty() && s.TrumpCards.empty();
+        return s.DeckCount == 0 && s.TableCount == 0 && s.Counts[kPlayerSeat] == 0
+            && s.Counts[kComputerSeat] == 0 && s.Discards.empty() && s.TrumpCards.empty();
 
     // Every card exactly once over the five places; the table's set holds the table's cards.
     int seen[37] = {};
@@ -108,7 +109,7 @@ bool TGame::isConsistent() const
     }
     if (onTable != m_play.Table() || !(TableByComputer() & ~onTable).empty())
         return false;
-    for (TCardSet set : { s.PlayerHand, s.ComputerHand, s.Discards })
+    for (TCardSet set : { s.Hands[kPlayerSeat], s.Hands[kComputerSeat], s.Discards })
         for (TCardNo c : set)
             ++seen[c];
     if (seen[0] != 0)
@@ -123,20 +124,21 @@ bool TGame::isConsistent() const
     // deal is done, and the stage is not yet what the answer makes it (after a deal the computer
     // leads into, still the stage before the deal).
     if (m_answerOwed)
-        return m_play.ToMove() == TSide::Computer;
+        return m_play.ToMove() == kComputerSeat;
     // With passing the table's cards no longer alternate between the sides.
     const bool passing = m_play.Rules().Passing();
     switch (m_stage) {
     case TStage::Idle:
         return true;
     case TStage::PlayerAttacks: // every card on the table is beaten; both sides still hold cards
-        return (passing ? m_play.Unbeaten().empty() : s.TableCount % 2 == 0) && s.PlayerCount > 0
-            && s.ComputerCount > 0 && s.AttacksLeft > 0;
+        return (passing ? m_play.Unbeaten().empty() : s.TableCount % 2 == 0)
+            && s.Counts[kPlayerSeat] > 0 && s.Counts[kComputerSeat] > 0 && s.AttacksLeft > 0;
     case TStage::PlayerDefends: // one unbeaten card, the last one laid (passed on, several)
-        return (passing ? !m_play.Unbeaten().empty() : s.TableCount % 2 == 1) && s.PlayerCount > 0
-            && m_actionButtonVisible;
+        return (passing ? !m_play.Unbeaten().empty() : s.TableCount % 2 == 1)
+            && s.Counts[kPlayerSeat] > 0 && m_actionButtonVisible;
     case TStage::ComputerTakes:
-        return s.TableCount >= 1 && s.PlayerCount > 0 && s.AttacksLeft > 0 && m_actionButtonVisible;
+        return s.TableCount >= 1 && s.Counts[kPlayerSeat] > 0 && s.AttacksLeft > 0
+            && m_actionButtonVisible;
     default:
         return false;
     }

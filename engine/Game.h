@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Cards.h"
+#include "Chairs.h"
 #include "ClassicComputer.h"
 #include "GameObserver.h"
 #include "GameState.h"
@@ -95,7 +96,7 @@ public:
     // The position the rules play on: a copy of it is all a thinking computer needs.
     const TPlayState& Position() const { return m_play; }
     // The cards on the table that the computer laid; the player laid the others.
-    TCardSet TableByComputer() const { return m_play.TableBy(TSide::Computer); }
+    TCardSet TableByComputer() const { return m_play.TableBy(kComputerSeat); }
     TStage Stage() const { return m_stage; }
     // Whether the action button can be pressed: hidden while the player's attack has no card yet.
     bool ActionButtonVisible() const { return m_actionButtonVisible; }
@@ -141,8 +142,8 @@ private:
     void AfterPlayerMove();
     // The computer's moves, for as long as it is to move.
     void ComputerTurns();
-    TSeatView ViewFor(TSide side) const;
-    static TSeatView ViewOf(const TPlayState& play, TSide side);
+    TSeatView ViewFor(TSeatNo side) const;
+    static TSeatView ViewOf(const TPlayState& play, TSeatNo side);
     template <class TReport, class... TArgs> void Report(TReport report, TArgs... args)
     {
         if (m_observer)
@@ -177,7 +178,7 @@ private:
 // its answer, or with no game running.
 inline bool TGame::PlayerAsked() const
 {
-    return !m_answerOwed && m_stage != TStage::Idle && m_play.ToMove() == TSide::Player;
+    return !m_answerOwed && m_stage != TStage::Idle && m_play.ToMove() == kPlayerSeat;
 }
 
 inline TCardSet TGame::LegalCards() const
@@ -195,7 +196,7 @@ inline void TGame::ShowStage(TStage stage)
     // In his attack the player's first card brings the button back (ShowActionButton).
     m_actionButtonVisible = stage != TStage::PlayerAttacks;
     if (stage == TStage::PlayerAttacks)
-        m_play.m_cards.AttacksLeft = m_play.m_cards.ComputerCount;
+        m_play.m_cards.AttacksLeft = m_play.m_cards.Counts[kComputerSeat];
     Report(&IGameObserver::StageChanged, stage, m_actionButtonVisible);
 }
 

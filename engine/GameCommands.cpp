@@ -30,7 +30,7 @@ bool TGame::DealCards()
     // The shuffle's draws, all 36 in one call: picks[36 - k] is the one from 0..k-1.
     std::array<std::uint8_t, 36> picks;
     m_random.ShufflePicks(picks);
-    const bool playerFirst = m_play.Deal(picks, m_nextRules);
+    const bool playerFirst = m_play.Deal(picks, m_nextRules) == kPlayerSeat;
     Report(&IGameObserver::Dealt, m_play.Cards().Deck[1]);
     return playerFirst;
 }
@@ -78,7 +78,7 @@ void TGame::PressActionButton()
         NewGame();
         return;
     }
-    if (m_play.ToMove() != TSide::Player || !m_play.CanPass())
+    if (m_play.ToMove() != kPlayerSeat || !m_play.CanPass())
         return;
     PlayMove(TMove::Pass());
     AfterPlayerMove();
@@ -86,7 +86,7 @@ void TGame::PressActionButton()
 
 void TGame::AfterPlayerMove()
 {
-    if (m_play.IsOver() || m_play.ToMove() != TSide::Computer)
+    if (m_play.IsOver() || m_play.ToMove() != kComputerSeat)
         return;
     if (DeferAnswers)
         m_answerOwed = true;
@@ -106,7 +106,7 @@ void TGame::Answer()
 void TGame::ComputerAttack()
 {
     // Called on its own (tests, tools), the computer attacks from the table as it lies.
-    if (m_play.IsOver() || m_play.ToMove() != TSide::Computer)
+    if (m_play.IsOver() || m_play.ToMove() != kComputerSeat)
         ArrangePhase(TStage::PlayerDefends);
     ComputerTurns();
 }
@@ -115,7 +115,7 @@ void TGame::ComputerAttack()
 // answer the rules refuse never played.
 void TGame::ComputerTurns()
 {
-    while (!m_play.IsOver() && m_play.ToMove() == TSide::Computer) {
+    while (!m_play.IsOver() && m_play.ToMove() == kComputerSeat) {
         // The stage shows the computer's attack before its first card.
         if (m_play.Phase() == TPhase::Lead)
             ShowStage(TStage::PlayerDefends);
@@ -128,7 +128,7 @@ void TGame::ComputerTurns()
 
 bool TGame::EndBout(bool ComputerAttacked)
 {
-    m_play.m_attacker = ComputerAttacked ? TSide::Computer : TSide::Player;
+    m_play.m_attacker = ComputerAttacked ? kComputerSeat : kPlayerSeat;
     TReports reports(*this);
     m_play.BeatOff(reports);
     return !m_play.IsOver();
@@ -144,12 +144,12 @@ void TGame::GameOver(TPlayResult result)
 {
     TGameState& s = m_play.m_cards;
     TGameEnd end;
-    end.computerCards = s.ComputerHand;
+    end.computerCards = s.Hands[kComputerSeat];
     TCue cue;
-    if (result == TPlayResult::Drawn) {
+    if (result.drawn) {
         end.result = TGameResult::Drawn;
         cue = TCue::Drawn;
-    } else if (result == TPlayResult::PlayerLoses) {
+    } else if (result.loser == kPlayerSeat) {
         end.result = TGameResult::Lost;
         cue = TCue::Lost;
         ++s.Losses;

@@ -22,9 +22,9 @@ public:
 
     bool CardByCard() const { return m_game.m_observer && m_game.AnimationOn; }
 
-    void Laid(TSide side, TCardNo card, TLaid how)
+    void Laid(TSeatNo side, TCardNo card, TLaid how)
     {
-        if (side == TSide::Computer && how == TLaid::ThrowIn) {
+        if (side == kComputerSeat && how == TLaid::ThrowIn) {
             m_game.m_thrownIn.add(card);
             return;
         }
@@ -34,52 +34,52 @@ public:
         }
         // The player's count of attacks left moves with each card of his attack.
         std::uint8_t& left = m_game.m_play.m_cards.AttacksLeft;
-        if (side == TSide::Player && how != TLaid::Beat && left > 0)
+        if (side == kPlayerSeat && how != TLaid::Beat && left > 0)
             --left;
         Tell(&IGameObserver::CardLaid, side, card, how == TLaid::ThrowIn ? TLay::Add : TLay(how));
         Click();
-        if (side == TSide::Computer && how == TLaid::Beat)
+        if (side == kComputerSeat && how == TLaid::Beat)
             FirstAnswered();
     }
-    void GaveUp(TSide side)
+    void GaveUp(TSeatNo side)
     {
-        if (side == TSide::Player)
+        if (side == kPlayerSeat)
             return;
         m_game.ShowStage(TStage::ComputerTakes);
         FirstAnswered();
     }
-    void Taken(TSide side, TCardSet cards)
+    void Taken(TSeatNo side, TCardSet cards)
     {
         Tell(&IGameObserver::TableTaken, side, cards, m_game.m_thrownIn);
         m_game.m_thrownIn = {};
-        m_game.Cue(side == TSide::Player ? TCue::PlayerTakes : TCue::ComputerTakes, TCueMode::Sync);
+        m_game.Cue(side == kPlayerSeat ? TCue::PlayerTakes : TCue::ComputerTakes, TCueMode::Sync);
     }
     void Beaten(TCardSet cards)
     {
         if (!cards.empty())
             Tell(&IGameObserver::BoutBeaten, cards);
     }
-    void Drawn(TSide side, TCardNo card)
+    void Drawn(TSeatNo side, TCardNo card)
     {
         Tell(&IGameObserver::CardDrawn, side, card);
         Click();
     }
-    void Refilled(TSide side, TCardSet drawn)
+    void Refilled(TSeatNo side, TCardSet drawn)
     {
         Tell(&IGameObserver::HandRefilled, side, drawn, m_game.AnimationOn);
     }
-    void Started(TSide side) { m_playerAttacksNext = side == TSide::Player; }
+    void Started(TSeatNo side) { m_playerAttacksNext = side == kPlayerSeat; }
     void Ended(TPlayResult result) { m_game.GameOver(result); }
 
 private:
     // The attack passed on: the side that passed attacks, with the button as at the start of an
     // attack (the player's comes back with the computer's first answer), and the player's count
     // of cards he may still add is what the computer can answer beyond the table.
-    void Transferred(TSide side, TCardNo card)
+    void Transferred(TSeatNo side, TCardNo card)
     {
         Tell(&IGameObserver::CardLaid, side, card, TLay::Transfer);
         Click();
-        if (side == TSide::Player) {
+        if (side == kPlayerSeat) {
             m_game.ShowStage(TStage::PlayerAttacks);
             m_game.m_play.m_cards.AttacksLeft = std::uint8_t(m_game.m_play.Allowance());
         } else {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CardSet.h"
+#include "SeatNo.h"
 
 #include <array>
 #include <cstdint>
@@ -16,12 +17,10 @@ struct TGameState
 {
     std::array<TCardNo, 37> Deck {};
     std::array<TCardNo, 37> TableCards {};
-    TCardSet PlayerHand;
-    TCardSet ComputerHand;
+    TPerSeat<TCardSet> Hands;
     TCardSet TrumpCards;
     TCardSet Discards;
-    std::uint8_t ComputerCount = 0;
-    std::uint8_t PlayerCount = 0;
+    TPerSeat<std::uint8_t> Counts;
     std::uint8_t DeckCount = 0;
     std::uint8_t TableCount = 0;
     std::uint8_t AttacksLeft = 0;

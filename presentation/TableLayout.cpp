@@ -18,7 +18,7 @@ QPoint ComputerCardPlace(int k, int count, int cardWidth)
 
 QRect ComputerHandArea(const TGameState& state, QSize card)
 {
-    const int count = state.ComputerCount;
+    const int count = state.Counts[kComputerSeat];
     if (count == 0)
         return {};
     return QRect(ComputerCardPlace(0, count, card.width()), card)

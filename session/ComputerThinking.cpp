@@ -34,7 +34,7 @@ void TComputerThinking::Start(const TPlayState& position, ISeat& seat, std::func
 // A move the rules refuse is kept and the thinking stops: the game refuses it when it is played.
 void TComputerThinking::Think(ISeat& seat)
 {
-    const TSide side = m_position.ToMove();
+    const TSeatNo side = m_position.ToMove();
     while (!m_position.IsOver() && m_position.ToMove() == side) {
         const TMove move = seat.DecideMove(TGame::ComputerView(m_position));
         m_moves.push_back(move.Code());

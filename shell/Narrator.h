@@ -21,8 +21,8 @@ class TNarrator
 public:
     // --- Reports of the game.
     void Dealt(TCardNo trumpCard);
-    void CardLaid(TSide side, TCardNo card, TLay how);
-    void TableTaken(TSide side, TCardSet cards, TCardSet thrownIn);
+    void CardLaid(TSeatNo side, TCardNo card, TLay how);
+    void TableTaken(TSeatNo side, TCardSet cards, TCardSet thrownIn);
     void BoutBeaten();
     void StageSet(TStage stage);
     void GameEnded(const TGameEnd& end);

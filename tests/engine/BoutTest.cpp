@@ -56,8 +56,8 @@ TEST_F(EngineTest, WinWithOneCardLeftRevealsTheComputersCard)
         TStage::PlayerDefends);
     ASSERT_TRUE(game.PlayCard(24));
     EXPECT_EQ(game.Stage(), TStage::Idle);
-    EXPECT_EQ(Cards(s().ComputerHand), std::vector<int> { 32 });
-    EXPECT_EQ(s().PlayerCount, 0);
+    EXPECT_EQ(Cards(s().Hands[kComputerSeat]), std::vector<int> { 32 });
+    EXPECT_EQ(s().Counts[kPlayerSeat], 0);
     EXPECT_EQ(s().Wins, 1);
     EXPECT_EQ(s().Losses, 0);
     const std::vector<std::string> ending = { "background", "banner Победа!!!", "reveal", "show",
@@ -76,7 +76,7 @@ TEST_F(EngineTest, LossWhenTheComputerShedsItsLastCard)
         TStage::PlayerAttacks);
     ASSERT_TRUE(game.PlayCard(5));
     EXPECT_EQ(game.Stage(), TStage::Idle);
-    EXPECT_EQ(Cards(s().PlayerHand), std::vector<int> { 32 });
+    EXPECT_EQ(Cards(s().Hands[kPlayerSeat]), std::vector<int> { 32 });
     EXPECT_TRUE(s().Discards.contains(5) && s().Discards.contains(9));
     EXPECT_EQ(s().Losses, 1);
     EXPECT_EQ(CountOf("banner Проигрыш!!!"), 1);
@@ -151,7 +151,7 @@ TEST_F(EngineTest, RefillOrderAndAnimation)
         EXPECT_TRUE(s().Discards.contains(13) && s().Discards.contains(17));
         EXPECT_EQ(s().TableCount, 0);
         EXPECT_EQ(s().DeckCount, 0);
-        EXPECT_EQ(int(s().ComputerCount) + int(s().PlayerCount), 12);
+        EXPECT_EQ(int(s().Counts[kComputerSeat]) + int(s().Counts[kPlayerSeat]), 12);
     }
 }
 
@@ -171,8 +171,8 @@ TEST_F(EngineTest, ATakerWithSevenCardsDrawsNothing)
               .deck = { 36, 35, 34, 33, 32 } },
         TStage::Idle);
     EXPECT_TRUE(game.EndBout(false));
-    EXPECT_EQ(s().PlayerCount, 7);
-    EXPECT_EQ(s().ComputerCount, 6);
+    EXPECT_EQ(s().Counts[kPlayerSeat], 7);
+    EXPECT_EQ(s().Counts[kComputerSeat], 6);
     EXPECT_EQ(s().DeckCount, 1);
     EXPECT_EQ(s().Deck[1], 36);
 }

@@ -140,7 +140,7 @@ private slots:
         window().CardClick(window().Cards(32));
         QTest::qWait(50);
         QCOMPARE(Table(window().State()), std::vector<int> { 30 });
-        QVERIFY(window().State().PlayerHand.contains(32));
+        QVERIFY(window().State().Hands[kPlayerSeat].contains(32));
 
         seat.Release(); // beats the king of clubs
         QTRY_VERIFY(window().State().TableCount >= 2);

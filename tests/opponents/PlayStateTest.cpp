@@ -37,7 +37,7 @@ public:
     {
         if (view.Legal().empty())
             return 0;
-        Compare(view, m_game.State().PlayerHand);
+        Compare(view, m_game.State().Hands);
         const TCardNo card = RandomMove(view.Legal(), view.CanPass(), m_rng);
         Model.Step(card);
         return card;
@@ -51,7 +51,7 @@ public:
             m_game.PressActionButton();
             return;
         }
-        Compare(view, m_game.State().ComputerHand);
+        Compare(view, m_game.State().Hands);
         const TCardNo card = RandomMove(view.Legal(), view.CanPass(), m_rng);
         Model.Step(card);
         if (card == 0)
@@ -64,15 +64,15 @@ public:
     bool Started = false;
 
 private:
-    void Compare(const TSeatView& view, TCardSet otherHand)
+    void Compare(const TSeatView& view, const TPerSeat<TCardSet>& hands)
     {
-        const TPlayState fresh = TPlayState::FromView(view, otherHand, m_game.State().Deck);
+        const TPlayState fresh = TPlayState::FromView(view, hands, m_game.State().Deck);
         if (!Started) {
             Model = fresh;
             Started = true;
         }
         ++Compared;
-        ASSERT_EQ(Model.ToMove(), view.Side());
+        ASSERT_EQ(Model.ToMove(), view.Seat());
         ASSERT_EQ(Model.Decision(), view.Decision());
         ASSERT_EQ(Model.Legal(), view.Legal());
         ASSERT_EQ(Model.CanPass(), view.CanPass());
@@ -106,7 +106,7 @@ TEST(PlayState, FollowsTheGameThroughRandomGames)
         }
         ASSERT_TRUE(lockstep.Model.IsOver());
         const int result = game.State().Wins - game.State().Losses;
-        ASSERT_EQ(int(lockstep.Model.Result()), result);
+        ASSERT_EQ(lockstep.Model.Result().ValueFor(kPlayerSeat), result);
         compared += lockstep.Compared;
     }
     EXPECT_GT(compared, 3000 * 20);
