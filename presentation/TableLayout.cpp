@@ -1,5 +1,6 @@
 #include "TableLayout.h"
 
+#include "Chairs.h"
 #include "RowLayout.h"
 
 #include <algorithm>

@@ -1,5 +1,6 @@
 #include "TablePicture.h"
 
+#include "Chairs.h"
 #include "DevicePixels.h"
 #include "FontUnits.h"
 #include "RowLayout.h"
