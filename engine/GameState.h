@@ -12,7 +12,7 @@
 //
 // Every card is in exactly one place: the deck (1..DeckCount), a hand, the table
 // (1..TableCount), or the discards. The counts are kept beside the sets; every move changes both
-// in the same step.
+// in the same step. Hands and counts are indexed by seat number.
 struct TGameState
 {
     std::array<TCardNo, 37> Deck {};
