@@ -45,8 +45,8 @@ TCardNo TCeilingSeat::Choose(const TSeatView& view, const TLegalMoves& legal)
         if (truth.DeckCount() <= kSolveDeckAtMost)
             value = m_solver.Solve(next, kMoveNodes);
         if (!value)
-            value = int(TPlayoutPolicy::PlayOut(next));
-        const int score = 1 + (view.Side() == TSide::Player ? *value : -*value);
+            value = TPlayoutPolicy::PlayOut(next).ValueFor(TEndgameSolver::kValuedSeat);
+        const int score = 1 + (view.Seat() == TEndgameSolver::kValuedSeat ? *value : -*value);
         if (score > bestScore) {
             bestScore = score;
             choice = moves[i];

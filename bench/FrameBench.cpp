@@ -34,15 +34,15 @@ TGameState FullTable()
 {
     TGameState s;
     int next = 1;
-    s.ComputerCount = 6;
+    s.Counts[kComputerSeat] = 6;
     for (int i = 0; i < 6; ++i)
-        s.ComputerHand.add(TCardNo(next++));
+        s.Hands[kComputerSeat].add(TCardNo(next++));
     s.DeckCount = 24;
     for (int i = 1; i <= 24; ++i)
         s.Deck[size_t(i)] = TCardNo(next++);
-    s.PlayerCount = 6;
+    s.Counts[kPlayerSeat] = 6;
     for (int i = 0; i < 6; ++i)
-        s.PlayerHand.add(TCardNo(next++));
+        s.Hands[kPlayerSeat].add(TCardNo(next++));
     s.TableCount = 12;
     for (int i = 1; i <= 12; ++i)
         s.TableCards[size_t(i)] = TCardNo(7 + i);

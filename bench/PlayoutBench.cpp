@@ -76,7 +76,7 @@ int main(int argc, char** argv)
     for (long p = 0; p < playouts; ++p) {
         const TSeatView& view = all[std::size_t(p % views)];
         const TPlayResult result = TPlayoutPolicy::PlayOut(TSearchSeat::Sample(view, random));
-        playerWins += result == TPlayResult::PlayerWins ? 1 : 0;
+        playerWins += result == TPlayResult::LostBy(kComputerSeat) ? 1 : 0;
     }
     const double seconds = double(std::clock() - start) / CLOCKS_PER_SEC;
     if (playouts > 0)

@@ -17,7 +17,7 @@ public:
     std::vector<std::string> Events;
 
     void Dealt(TCardNo trumpCard, TRules rules) override;
-    void TableTaken(TSide, TCardSet, TCardSet) override { }
+    void TableTaken(TSeatNo, TCardSet, TCardSet) override { }
     void BoutBeaten(TCardSet) override { }
     void StageChanged(TStage stage, bool buttonShown) override;
     void ActionButtonShown() override { Events.emplace_back("show-button"); }

@@ -173,10 +173,10 @@ std::string StateJson(const TGame& game, TOpponent opponent)
     AppendList(
         out, std::vector<int>(s.TableCards.begin() + 1, s.TableCards.begin() + 1 + s.TableCount));
     AppendField(out, "tableCount", s.TableCount);
-    AppendSet(out, "player", s.PlayerHand);
-    AppendField(out, "playerCount", s.PlayerCount);
-    AppendSet(out, "computer", s.ComputerHand);
-    AppendField(out, "computerCount", s.ComputerCount);
+    AppendSet(out, "player", s.Hands[kPlayerSeat]);
+    AppendField(out, "playerCount", s.Counts[kPlayerSeat]);
+    AppendSet(out, "computer", s.Hands[kComputerSeat]);
+    AppendField(out, "computerCount", s.Counts[kComputerSeat]);
     AppendSet(out, "trumps", s.TrumpCards);
     AppendSet(out, "discards", s.Discards);
     AppendField(out, "attacksLeft", s.AttacksLeft);

@@ -41,7 +41,7 @@ inline int PlayLowestCardOnPosition(TPlayState& play, IRandomSource& random)
     int moves = 0;
     while (!play.IsOver()) {
         TMove move;
-        if (play.ToMove() == TSide::Player) {
+        if (play.ToMove() == kPlayerSeat) {
             const TCardNo card = play.Legal().lowest();
             move = card != 0 ? TMove::Lay(card) : TMove::Pass();
         } else {

@@ -35,11 +35,11 @@ void TGame::SetPosition(const TGameState& state, TStage stage)
     m_thrownIn = {};
     // The attacker laid the odd places, the defender the even ones.
     const bool computerAttacked = stage == TStage::PlayerDefends;
-    TCardSet byComputer;
+    TPerSeat<TCardSet> laidBy;
     for (int i = 1; i <= std::min<int>(state.TableCount, 36); ++i)
-        if ((i % 2 == 1) == computerAttacked)
-            byComputer.add(state.TableCards[std::size_t(i)]);
-    m_play.Arrange(state, byComputer, TSide::Player, TPhase::Over, 0, m_nextRules);
+        laidBy[(i % 2 == 1) == computerAttacked ? kComputerSeat : kPlayerSeat].add(
+            state.TableCards[std::size_t(i)]);
+    m_play.Arrange(state, laidBy, kPlayerSeat, TPhase::Over, 0, m_nextRules);
     ArrangePhase(stage);
 }
 
@@ -49,7 +49,7 @@ void TGame::SetStage(TStage stage)
         return;
     // The player's attack begins with as many cards as the computer holds.
     if (stage == TStage::PlayerAttacks)
-        m_play.ShowAttacksLeft(m_play.Count(TSide::Computer));
+        m_play.ShowAttacksLeft(m_play.Count(kComputerSeat));
     ArrangePhase(stage);
     Report(&IGameObserver::StageChanged, Stage(), ActionButtonVisible());
 }
@@ -60,25 +60,26 @@ void TGame::SetStage(TStage stage)
 void TGame::ArrangePhase(TStage stage)
 {
     const TGameState s = m_play.Cards();
+    const TPerSeat<TCardSet> laidBy = m_play.LaidBy();
     const bool unbeaten = s.TableCount % 2 == 1;
     switch (stage) {
     case TStage::Idle:
-        m_play.Arrange(s, TableByComputer(), TSide::Player, TPhase::Over, 0, m_play.Rules());
+        m_play.Arrange(s, laidBy, kPlayerSeat, TPhase::Over, 0, m_play.Rules());
         return;
     case TStage::PlayerAttacks:
-        m_play.Arrange(s, TableByComputer(), TSide::Player,
+        m_play.Arrange(s, laidBy, kPlayerSeat,
             s.TableCount == 0 ? TPhase::Lead : TPhase::Add, s.AttacksLeft, m_play.Rules());
         return;
     case TStage::PlayerDefends:
-        m_play.Arrange(s, TableByComputer(), TSide::Computer,
+        m_play.Arrange(s, laidBy, kComputerSeat,
             s.TableCount == 0 ? TPhase::Lead
                 : unbeaten    ? TPhase::Defend
                               : TPhase::Add,
-            s.PlayerCount - (unbeaten ? 1 : 0), m_play.Rules());
+            s.Counts[kPlayerSeat] - (unbeaten ? 1 : 0), m_play.Rules());
         return;
     case TStage::ComputerTakes:
         m_play.Arrange(
-            s, TableByComputer(), TSide::Player, TPhase::ThrowIn, s.AttacksLeft, m_play.Rules());
+            s, laidBy, kPlayerSeat, TPhase::ThrowIn, s.AttacksLeft, m_play.Rules());
         return;
     }
 }
@@ -86,13 +87,14 @@ void TGame::ArrangePhase(TStage stage)
 bool TGame::isConsistent() const
 {
     const TGameState& s = m_play.Cards();
-    if (s.PlayerHand.count() != s.PlayerCount || s.ComputerHand.count() != s.ComputerCount)
+    if (s.Hands[kPlayerSeat].count() != s.Counts[kPlayerSeat]
+        || s.Hands[kComputerSeat].count() != s.Counts[kComputerSeat])
         return false;
     if (s.DeckCount > 36 || s.TableCount > 36)
         return false;
     if (s.Deck[1] == 0) // never dealt: nothing anywhere
-        return s.DeckCount == 0 && s.TableCount == 0 && s.PlayerCount == 0 && s.ComputerCount == 0
-            && s.Discards.empty() && s.TrumpCards.empty();
+        return s.DeckCount == 0 && s.TableCount == 0 && s.Counts[kPlayerSeat] == 0
+            && s.Counts[kComputerSeat] == 0 && s.Discards.empty() && s.TrumpCards.empty();
 
     // Every card exactly once over the five places; the table's set holds the table's cards.
     int seen[37] = {};
@@ -105,7 +107,7 @@ bool TGame::isConsistent() const
     }
     if (onTable != m_play.Table() || !(TableByComputer() & ~onTable).empty())
         return false;
-    for (TCardSet set : { s.PlayerHand, s.ComputerHand, s.Discards })
+    for (TCardSet set : { s.Hands[kPlayerSeat], s.Hands[kComputerSeat], s.Discards })
         for (TCardNo c : set)
             ++seen[c];
     if (seen[0] != 0)
@@ -119,7 +121,7 @@ bool TGame::isConsistent() const
     // A command stopped where the computer answers: the player's move, the end of the bout or the
     // deal is done, and the computer is to move.
     if (m_answerOwed)
-        return m_play.ToMove() == TSide::Computer;
+        return m_play.ToMove() == kComputerSeat;
     // Otherwise a command leaves the player to move, or the game over. With passing the table's
     // cards no longer alternate between the sides.
     if (m_play.IsOver())
@@ -127,16 +129,16 @@ bool TGame::isConsistent() const
     const bool passing = m_play.Rules().Passing();
     switch (Stage()) {
     case TStage::PlayerAttacks: // every card on the table is beaten; both sides still hold cards
-        return (passing ? m_play.Unbeaten().empty() : s.TableCount % 2 == 0) && s.PlayerCount > 0
-            && s.ComputerCount > 0 && s.AttacksLeft > 0 && s.AttacksLeft == m_play.Allowance();
+        return (passing ? m_play.Unbeaten().empty() : s.TableCount % 2 == 0) && s.Counts[kPlayerSeat] > 0
+            && s.Counts[kComputerSeat] > 0 && s.AttacksLeft > 0 && s.AttacksLeft == m_play.Allowance();
     case TStage::PlayerDefends: // one unbeaten card, the last one laid (passed on, several)
         // The computer's lead is still to come only after a deal taken as a step of its own.
         if (m_play.Phase() == TPhase::Lead)
-            return s.TableCount == 0 && s.PlayerCount > 0;
-        return (passing ? !m_play.Unbeaten().empty() : s.TableCount % 2 == 1) && s.PlayerCount > 0
+            return s.TableCount == 0 && s.Counts[kPlayerSeat] > 0;
+        return (passing ? !m_play.Unbeaten().empty() : s.TableCount % 2 == 1) && s.Counts[kPlayerSeat] > 0
             && m_play.Phase() == TPhase::Defend;
     case TStage::ComputerTakes:
-        return s.TableCount >= 1 && s.PlayerCount > 0 && s.AttacksLeft > 0
+        return s.TableCount >= 1 && s.Counts[kPlayerSeat] > 0 && s.AttacksLeft > 0
             && s.AttacksLeft == m_play.Allowance();
     default:
         return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Cards.h"
+#include "Chairs.h"
 #include "ClassicComputer.h"
 #include "GameObserver.h"
 #include "GameState.h"
@@ -103,7 +104,7 @@ public:
     template <class TPlay>
     static void ComputerTurns(const TPlayState& position, ISeat& seat, TPlay&& play)
     {
-        while (!position.IsOver() && position.ToMove() == TSide::Computer) {
+        while (!position.IsOver() && position.ToMove() == kComputerSeat) {
             const TMove move = seat.DecideMove(ComputerView(position));
             if (!position.Moves().contains(move))
                 throw std::logic_error("the computer's seat chose a move the rules refuse");
@@ -115,7 +116,7 @@ public:
     // The position the rules play on: a copy of it is all a thinking computer needs.
     const TPlayState& Position() const { return m_play; }
     // The cards on the table that the computer laid; the player laid the others.
-    TCardSet TableByComputer() const { return m_play.TableBy(TSide::Computer); }
+    TCardSet TableByComputer() const { return m_play.TableBy(kComputerSeat); }
     // The stage, as the position has it: no game, the player's attack (while the computer
     // answers it too), the computer's attack, or the computer taking.
     TStage Stage() const;
@@ -164,8 +165,8 @@ private:
     void AfterPlayerMove();
     // The computer's moves through its seat, for as long as it is to move.
     void ComputerTurns();
-    TSeatView ViewFor(TSide side) const;
-    static TSeatView ViewOf(const TPlayState& play, TSide side);
+    TSeatView ViewFor(TSeatNo side) const;
+    static TSeatView ViewOf(const TPlayState& play, TSeatNo side);
     template <class TReport, class... TArgs> void Report(TReport report, TArgs... args)
     {
         if (m_observer)
@@ -195,7 +196,7 @@ private:
 // its answer, or with no game running.
 inline bool TGame::PlayerAsked() const
 {
-    return !m_answerOwed && !m_play.IsOver() && m_play.ToMove() == TSide::Player;
+    return !m_answerOwed && !m_play.IsOver() && m_play.ToMove() == kPlayerSeat;
 }
 
 inline TCardSet TGame::LegalCards() const
@@ -211,7 +212,7 @@ inline TStage TGame::Stage() const
 {
     if (m_play.IsOver())
         return TStage::Idle;
-    if (m_play.Attacker() == TSide::Computer)
+    if (m_play.Attacker() == kComputerSeat)
         return TStage::PlayerDefends;
     return m_play.Phase() == TPhase::ThrowIn ? TStage::ComputerTakes : TStage::PlayerAttacks;
 }

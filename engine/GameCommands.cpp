@@ -18,7 +18,7 @@ void TGame::PlayMove(TMove move)
 
 void TGame::FollowAttacksLeft()
 {
-    if (!m_play.IsOver() && m_play.Attacker() == TSide::Player)
+    if (!m_play.IsOver() && m_play.Attacker() == kPlayerSeat)
         m_play.ShowAttacksLeft(m_play.Allowance());
 }
 
@@ -44,7 +44,7 @@ bool TGame::DealCards()
     // The shuffle's draws, all 36 in one call: picks[36 - k] is the one from 0..k-1.
     std::array<std::uint8_t, 36> picks;
     m_random.ShufflePicks(picks);
-    const bool playerFirst = m_play.Deal(picks, m_nextRules);
+    const bool playerFirst = m_play.Deal(picks, m_nextRules) == kPlayerSeat;
     FollowAttacksLeft();
     Report(&IGameObserver::Dealt, m_play.Cards().Deck[1], m_play.Rules());
     return playerFirst;
@@ -89,7 +89,7 @@ void TGame::PressActionButton()
         NewGame();
         return;
     }
-    if (m_play.ToMove() != TSide::Player || !m_play.CanPass())
+    if (m_play.ToMove() != kPlayerSeat || !m_play.CanPass())
         return;
     PlayMove(TMove::Pass());
     AfterPlayerMove();
@@ -97,7 +97,7 @@ void TGame::PressActionButton()
 
 void TGame::AfterPlayerMove()
 {
-    if (m_play.IsOver() || m_play.ToMove() != TSide::Computer)
+    if (m_play.IsOver() || m_play.ToMove() != kComputerSeat)
         return;
     if (DeferAnswers)
         m_answerOwed = true;
@@ -117,7 +117,7 @@ void TGame::Answer()
 void TGame::ComputerAttack()
 {
     // Called on its own (tests, tools), the computer attacks from the table as it lies.
-    if (m_play.IsOver() || m_play.ToMove() != TSide::Computer)
+    if (m_play.IsOver() || m_play.ToMove() != kComputerSeat)
         ArrangePhase(TStage::PlayerDefends);
     ComputerTurns();
 }
@@ -130,7 +130,7 @@ void TGame::ComputerTurns()
 bool TGame::EndBout(bool ComputerAttacked)
 {
     TGameReports reports(m_observer, { SoundOn, AnimationOn }, m_play, m_thrownIn);
-    m_play.BeatOffAs(ComputerAttacked ? TSide::Computer : TSide::Player, reports);
+    m_play.BeatOffAs(ComputerAttacked ? kComputerSeat : kPlayerSeat, reports);
     if (reports.Ended())
         GameOver(m_play.Result());
     return !m_play.IsOver();
@@ -139,14 +139,14 @@ bool TGame::EndBout(bool ComputerAttacked)
 void TGame::GameOver(TPlayResult result)
 {
     TGameEnd end;
-    end.computerCards = m_play.Hand(TSide::Computer);
+    end.computerCards = m_play.Hand(kComputerSeat);
     std::int32_t wins = m_play.Cards().Wins;
     std::int32_t losses = m_play.Cards().Losses;
     TCue cue;
-    if (result == TPlayResult::Drawn) {
+    if (result.drawn) {
         end.result = TGameResult::Drawn;
         cue = TCue::Drawn;
-    } else if (result == TPlayResult::PlayerLoses) {
+    } else if (result.loser == kPlayerSeat) {
         end.result = TGameResult::Lost;
         cue = TCue::Lost;
         ++losses;

@@ -2,7 +2,7 @@
 
 #include "GameState.h"
 #include "Rules.h"
-#include "Side.h"
+#include "SeatNo.h"
 
 #include <cstdint>
 
@@ -48,18 +48,18 @@ public:
     // A new deal: both hands and the deck are in place; trumpCard lies face up under the deck.
     // The game is played by `rules` until its end.
     virtual void Dealt(TCardNo trumpCard, TRules rules) = 0;
-    // A side laid a card on the table.
-    virtual void CardLaid(TSide side, TCardNo card, TLay how) = 0;
-    // A side took every card on the table into its hand; `thrownIn` are the cards the computer
+    // A seat laid a card on the table.
+    virtual void CardLaid(TSeatNo seat, TCardNo card, TLay how) = 0;
+    // A seat took every card on the table into its hand; `thrownIn` are the cards the computer
     // added to them as the player gave up (already among `cards`, never shown on the table).
-    virtual void TableTaken(TSide side, TCardSet cards, TCardSet thrownIn) = 0;
+    virtual void TableTaken(TSeatNo seat, TCardSet cards, TCardSet thrownIn) = 0;
     // Every card on the table was beaten: they go to the discards.
     virtual void BoutBeaten(TCardSet cards) = 0;
     // One card of a refill, when refills go card by card.
-    virtual void CardDrawn(TSide side, TCardNo card) = 0;
-    // A side's refill is over: `drawn` are all the cards it drew (perhaps none), and `oneByOne`
+    virtual void CardDrawn(TSeatNo seat, TCardNo card) = 0;
+    // A seat's refill is over: `drawn` are all the cards it drew (perhaps none), and `oneByOne`
     // says whether each was reported by CardDrawn.
-    virtual void HandRefilled(TSide side, TCardSet drawn, bool oneByOne) = 0;
+    virtual void HandRefilled(TSeatNo seat, TCardSet drawn, bool oneByOne) = 0;
     // The stage changed; the action button can be pressed when buttonShown.
     virtual void StageChanged(TStage stage, bool buttonShown) = 0;
     // The action button can be pressed again (the player's first card of an attack).
@@ -78,11 +78,11 @@ class TNullObserver : public IGameObserver
 {
 public:
     void Dealt(TCardNo, TRules) override { }
-    void CardLaid(TSide, TCardNo, TLay) override { }
-    void TableTaken(TSide, TCardSet, TCardSet) override { }
+    void CardLaid(TSeatNo, TCardNo, TLay) override { }
+    void TableTaken(TSeatNo, TCardSet, TCardSet) override { }
     void BoutBeaten(TCardSet) override { }
-    void CardDrawn(TSide, TCardNo) override { }
-    void HandRefilled(TSide, TCardSet, bool) override { }
+    void CardDrawn(TSeatNo, TCardNo) override { }
+    void HandRefilled(TSeatNo, TCardSet, bool) override { }
     void StageChanged(TStage, bool) override { }
     void ActionButtonShown() override { }
     void GameEnded(const TGameEnd&) override { }

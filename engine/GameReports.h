@@ -38,58 +38,58 @@ public:
 
     bool CardByCard() const { return m_observer && m_options.animation; }
 
-    void Laid(TSide side, TCardNo card, TLaid how)
+    void Laid(TSeatNo side, TCardNo card, TLaid how)
     {
-        if (side == TSide::Computer && how == TLaid::ThrowIn) {
+        if (side == kComputerSeat && how == TLaid::ThrowIn) {
             m_thrownIn.add(card);
             return;
         }
-        if (side == TSide::Computer && how == TLaid::Lead)
+        if (side == kComputerSeat && how == TLaid::Lead)
             Tell(&IGameObserver::StageChanged, TStage::PlayerDefends, true);
         Tell(&IGameObserver::CardLaid, side, card, Lay(how));
         Click();
         if (how == TLaid::Transfer) {
             // The side that passed attacks, with the button as at the start of an attack (the
             // player's comes back with the computer's first answer).
-            const bool playerAttacks = side == TSide::Player;
+            const bool playerAttacks = side == kPlayerSeat;
             Tell(&IGameObserver::StageChanged,
                 playerAttacks ? TStage::PlayerAttacks : TStage::PlayerDefends, !playerAttacks);
-        } else if (side == TSide::Computer && how == TLaid::Beat && FirstAnswer()) {
+        } else if (side == kComputerSeat && how == TLaid::Beat && FirstAnswer()) {
             Tell(&IGameObserver::ActionButtonShown);
         }
     }
-    void GaveUp(TSide side)
+    void GaveUp(TSeatNo side)
     {
-        if (side == TSide::Player)
+        if (side == kPlayerSeat)
             return;
         // Nothing of the player's attack was answered before: the button comes back now too.
         const bool firstAnswer
-            = m_position.Attacker() == TSide::Player && m_position.Unbeaten() == m_position.Table();
+            = m_position.Attacker() == kPlayerSeat && m_position.Unbeaten() == m_position.Table();
         Tell(&IGameObserver::StageChanged, TStage::ComputerTakes, true);
         if (firstAnswer)
             Tell(&IGameObserver::ActionButtonShown);
     }
-    void Taken(TSide side, TCardSet cards)
+    void Taken(TSeatNo side, TCardSet cards)
     {
         Tell(&IGameObserver::TableTaken, side, cards, m_thrownIn);
         m_thrownIn = {};
-        Cue(side == TSide::Player ? TCue::PlayerTakes : TCue::ComputerTakes, TCueMode::Sync);
+        Cue(side == kPlayerSeat ? TCue::PlayerTakes : TCue::ComputerTakes, TCueMode::Sync);
     }
     void Beaten(TCardSet cards)
     {
         if (!cards.empty())
             Tell(&IGameObserver::BoutBeaten, cards);
     }
-    void Drawn(TSide side, TCardNo card)
+    void Drawn(TSeatNo side, TCardNo card)
     {
         Tell(&IGameObserver::CardDrawn, side, card);
         Click();
     }
-    void Refilled(TSide side, TCardSet drawn)
+    void Refilled(TSeatNo side, TCardSet drawn)
     {
         Tell(&IGameObserver::HandRefilled, side, drawn, m_options.animation);
     }
-    void Started(TSide side) { m_playerAttacksNext = side == TSide::Player; }
+    void Started(TSeatNo side) { m_playerAttacksNext = side == kPlayerSeat; }
     void Ended(TPlayResult) { m_ended = true; }
 
 private:
@@ -112,7 +112,7 @@ private:
     // and its answer are the only cards of the table not waiting for one.
     bool FirstAnswer() const
     {
-        return m_position.Attacker() == TSide::Player
+        return m_position.Attacker() == kPlayerSeat
             && m_position.Table().count() - m_position.Unbeaten().count() == 2;
     }
     template <class TReport, class... TArgs> void Tell(TReport report, TArgs... args)

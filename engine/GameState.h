@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CardSet.h"
+#include "SeatNo.h"
 
 #include <array>
 #include <cstdint>
@@ -11,17 +12,15 @@
 //
 // Every card is in exactly one place: the deck (1..DeckCount), a hand, the table
 // (1..TableCount), or the discards. The counts are kept beside the sets; every move changes both
-// in the same step.
+// in the same step. Hands and counts are indexed by seat number.
 struct TGameState
 {
     std::array<TCardNo, 37> Deck {};
     std::array<TCardNo, 37> TableCards {};
-    TCardSet PlayerHand;
-    TCardSet ComputerHand;
+    TPerSeat<TCardSet> Hands;
     TCardSet TrumpCards;
     TCardSet Discards;
-    std::uint8_t ComputerCount = 0;
-    std::uint8_t PlayerCount = 0;
+    TPerSeat<std::uint8_t> Counts;
     std::uint8_t DeckCount = 0;
     std::uint8_t TableCount = 0;
     // What the window shows beside the cards, kept here for it by the game and never read by the

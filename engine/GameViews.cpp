@@ -4,28 +4,30 @@
 
 // The public part of the game as one side sees it; what it has to decide is filled in by the
 // caller.
-TSeatView TGame::ViewFor(TSide side) const
+TSeatView TGame::ViewFor(TSeatNo side) const
 {
     return ViewOf(m_play, side);
 }
 
-TSeatView TGame::ViewOf(const TPlayState& play, TSide side)
+TSeatView TGame::ViewOf(const TPlayState& play, TSeatNo side)
 {
     const TGameState& s = play.Cards();
     TSeatView view;
-    view.m_side = side;
+    view.m_seat = side;
     // The whole row at once: a fixed-size copy is a few moves, a counted one a loop.
     std::memcpy(view.m_table.data(), &s.TableCards[1], view.m_table.size());
     view.m_tableCount = s.TableCount;
     view.m_tableSet = play.Table();
-    view.m_tableByOther = play.TableBy(Other(side));
+    view.m_tableBy = play.LaidBy();
     view.m_hand = play.Hand(side);
     view.m_discards = s.Discards;
     view.m_trumps = s.TrumpCards;
     view.m_trumpCard = s.Deck[1];
     view.m_deckCount = s.DeckCount;
-    view.m_otherCount = std::uint8_t(play.Count(Other(side)));
-    view.m_otherKnown = play.Known(Other(side));
+    view.m_counts = s.Counts;
+    for (int i = 0; i < play.Rules().Seats(); ++i)
+        if (TSeatNo(i) != side)
+            view.m_known[TSeatNo(i)] = play.Known(TSeatNo(i));
     view.m_phase = play.Phase();
     view.m_attacker = play.Attacker();
     view.m_boutAllowance = std::uint8_t(play.Allowance());
@@ -38,7 +40,7 @@ TSeatView TGame::ViewOf(const TPlayState& play, TSide side)
 // attack's (for its throw-ins, what is left of them).
 TSeatView TGame::ComputerView(const TPlayState& play)
 {
-    TSeatView view = ViewOf(play, TSide::Computer);
+    TSeatView view = ViewOf(play, kComputerSeat);
     const TLegalMoves legal = play.Moves();
     view.m_decision = play.Decision();
     view.m_legal = legal.lay;
@@ -50,7 +52,7 @@ TSeatView TGame::ComputerView(const TPlayState& play)
 
 TSeatView TGame::PlayerView() const
 {
-    TSeatView view = ViewFor(TSide::Player);
+    TSeatView view = ViewFor(kPlayerSeat);
     // A card that both beats and passes the attack on is in both sets.
     const TCardSet legal = LegalCards();
     view.m_legal = legal & m_play.Legal();

@@ -24,20 +24,20 @@ public:
     {
         Tell(&IGameObserver::Dealt, trumpCard, rules);
     }
-    void CardLaid(TSide side, TCardNo card, TLay how) override
+    void CardLaid(TSeatNo side, TCardNo card, TLay how) override
     {
         Tell(&IGameObserver::CardLaid, side, card, how);
     }
-    void TableTaken(TSide side, TCardSet cards, TCardSet thrownIn) override
+    void TableTaken(TSeatNo side, TCardSet cards, TCardSet thrownIn) override
     {
         Tell(&IGameObserver::TableTaken, side, cards, thrownIn);
     }
     void BoutBeaten(TCardSet cards) override { Tell(&IGameObserver::BoutBeaten, cards); }
-    void CardDrawn(TSide side, TCardNo card) override
+    void CardDrawn(TSeatNo side, TCardNo card) override
     {
         Tell(&IGameObserver::CardDrawn, side, card);
     }
-    void HandRefilled(TSide side, TCardSet drawn, bool oneByOne) override
+    void HandRefilled(TSeatNo side, TCardSet drawn, bool oneByOne) override
     {
         Tell(&IGameObserver::HandRefilled, side, drawn, oneByOne);
     }

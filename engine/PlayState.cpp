@@ -4,10 +4,10 @@
 // how many more cards the attack may take: the defender's hand when the bout began, less the
 // attacker's cards since. A bout ends by itself when the attacker may lay no more (the allowance
 // spent, or its hand empty): the table is beaten off or taken as soon as nothing else can happen.
-// After a bout the attacker draws first, up to six, then the defender; the side that beat the
-// attack off attacks next, a side that took does not. A side left without cards ends the game.
+// After a bout the attacker draws first, up to six, then the defender; the seat that beat the
+// attack off attacks next, a seat that took does not. A seat left without cards ends the game.
 //
-// The rules are the same for both sides; only which side is which differs. What happens is told
+// The rules are the same for every seat; seats are known by number alone. What happens is told
 // to a sink chosen at compile time (TNullSink for none), so that the search's play-outs pay
 // nothing for it; the game's commands turn the events into reports.
 #include "PlayStateMoves.h"
@@ -34,93 +34,98 @@ void Shuffle(const std::array<std::uint8_t, 36>& picks, std::array<TCardNo, 37>&
 
 } // namespace
 
-bool TPlayState::Deal(const std::array<std::uint8_t, 36>& picks, TRules rules)
+TSeatNo TPlayState::Deal(const std::array<std::uint8_t, 36>& picks, TRules rules)
 {
     TGameState& s = m_cards;
     Shuffle(picks, s.Deck);
-    s.DeckCount = 24;
-    s.PlayerCount = 6;
-    s.ComputerCount = 6;
+    m_rules = rules;
+    const int seats = rules.Seats();
+    s.DeckCount = std::uint8_t(36 - 6 * seats);
     ClearTable();
-    m_known[0] = m_known[1] = {};
+    m_known = {};
     s.Discards = {};
     s.TrumpCards = SuitCards(SuitOf(s.Deck[1]));
-    m_rules = rules;
-    m_result = TPlayResult::Drawn;
+    m_result = {};
 
-    // The player gets the six top cards, the computer the six under them. The side with the
-    // lower trump moves first; a side without trumps never beats one that has them, and with none
-    // on either side the player begins. (Within one suit a lower number is a lower card.)
-    std::uint64_t player = 0;
-    std::uint64_t computer = 0;
-    for (int i = 0; i < 6; ++i) {
-        player |= std::uint64_t(1) << (s.Deck[std::size_t(36 - i)] - 1);
-        computer |= std::uint64_t(1) << (s.Deck[std::size_t(30 - i)] - 1);
+    // Seat 0 gets the six top cards, the next seat the six under them, and so on. The seat with
+    // the lowest trump moves first; a seat without trumps never beats one that has them, and with
+    // none anywhere seat 0 begins. (Within one suit a lower number is a lower card.)
+    TSeatNo first {};
+    TCardNo firstTrump = 0;
+    for (int i = 0; i < seats; ++i) {
+        const TSeatNo seat = TSeatNo(i);
+        std::uint64_t bits = 0;
+        for (int j = 0; j < 6; ++j)
+            bits |= std::uint64_t(1) << (s.Deck[std::size_t(36 - 6 * i - j)] - 1);
+        s.Hands[seat] = TCardSet::fromCardBits(bits);
+        s.Counts[seat] = 6;
+        const TCardNo trump = (s.Hands[seat] & s.TrumpCards).lowest();
+        if (trump != 0 && (firstTrump == 0 || trump < firstTrump)) {
+            first = seat;
+            firstTrump = trump;
+        }
     }
-    s.PlayerHand = TCardSet::fromCardBits(player);
-    s.ComputerHand = TCardSet::fromCardBits(computer);
-    const TCardNo playerTrump = (s.PlayerHand & s.TrumpCards).lowest();
-    const TCardNo computerTrump = (s.ComputerHand & s.TrumpCards).lowest();
-    const bool playerFirst
-        = computerTrump == 0 || (playerTrump != 0 && playerTrump < computerTrump);
-    StartBout(playerFirst ? TSide::Player : TSide::Computer);
-    return playerFirst;
+    StartBout(first);
+    return first;
 }
 
-void TPlayState::Arrange(const TGameState& cards, TCardSet byComputer, TSide attacker, TPhase phase,
-    int allowance, TRules rules)
+void TPlayState::Arrange(const TGameState& cards, TPerSeat<TCardSet> tableBy, TSeatNo attacker,
+    TPhase phase, int allowance, TRules rules)
 {
     m_rules = rules;
     m_cards = cards;
     m_tableSet = {};
     for (int i = 1; i <= std::min<int>(cards.TableCount, 36); ++i)
         m_tableSet.add(cards.TableCards[std::size_t(i)]);
-    m_byComputer = byComputer & m_tableSet;
+    for (TCardSet& laid : tableBy.at)
+        laid = laid & m_tableSet;
+    m_tableBy = tableBy;
     m_unbeaten = {};
     if ((phase == TPhase::Defend || phase == TPhase::ThrowIn) && cards.TableCount > 0)
         m_unbeaten.add(LastCard());
-    m_known[0] = m_known[1] = {};
+    m_known = {};
     m_attacker = attacker;
     SetPhase(phase);
     m_allowance = std::uint8_t(allowance > 0 ? allowance : 0);
-    m_result = phase == TPhase::Over ? ResultNow() : TPlayResult::Drawn;
+    m_result = phase == TPhase::Over ? ResultNow() : TPlayResult {};
 }
 
 TPlayState TPlayState::FromView(
-    const TSeatView& view, TCardSet otherHand, const std::array<TCardNo, 37>& deck)
+    const TSeatView& view, const TPerSeat<TCardSet>& hands, const std::array<TCardNo, 37>& deck)
 {
     TPlayState s;
     TGameState& c = s.m_cards;
-    const TSide me = view.Side();
-    s.HandRef(me) = view.Hand();
-    s.CountRef(me) = std::uint8_t(view.Hand().count());
-    s.HandRef(Other(me)) = otherHand;
-    s.CountRef(Other(me)) = std::uint8_t(otherHand.count());
+    s.m_rules = view.Rules();
+    const TSeatNo me = view.Seat();
+    for (int i = 0; i < s.m_rules.Seats(); ++i) {
+        const TSeatNo seat = TSeatNo(i);
+        c.Hands[seat] = seat == me ? view.Hand() : hands[seat];
+        c.Counts[seat] = std::uint8_t(c.Hands[seat].count());
+        s.m_known[seat] = view.Known(seat);
+        s.m_tableBy[seat] = view.TableBy(seat);
+    }
     c.TableCount = std::uint8_t(view.TableCount());
     for (int i = 0; i < view.TableCount(); ++i)
         c.TableCards[std::size_t(i + 1)] = view.TableCard(i);
     s.m_tableSet = view.Table();
-    s.m_byComputer = view.TableBy(TSide::Computer);
     c.Discards = view.Discards();
     c.TrumpCards = view.Trumps();
     c.Deck = deck;
     c.DeckCount = std::uint8_t(view.DeckCount());
-    s.m_known[int(Other(me))] = view.OtherKnown();
     s.m_attacker = view.Attacker();
     s.m_allowance = std::uint8_t(view.BoutAllowance());
     s.m_unbeaten = view.Unbeaten();
-    s.m_rules = view.Rules();
     s.SetPhase(view.Phase());
     return s;
 }
 
+// The seat still holding cards loses; when none does, the game is drawn.
 TPlayResult TPlayState::ResultNow() const
 {
-    const bool playerOut = m_cards.PlayerCount == 0;
-    const bool computerOut = m_cards.ComputerCount == 0;
-    return playerOut && computerOut ? TPlayResult::Drawn
-        : computerOut               ? TPlayResult::PlayerLoses
-                                    : TPlayResult::PlayerWins;
+    for (int i = 0; i < m_rules.Seats(); ++i)
+        if (m_cards.Counts[TSeatNo(i)] != 0)
+            return TPlayResult::LostBy(TSeatNo(i));
+    return TPlayResult::Draw();
 }
 
 void TPlayState::Play(TMove move)

@@ -6,47 +6,46 @@
 
 // A card leaves a hand for the table; the count beside the hand follows in the same step. Once
 // out of the hand it is no longer known to be there (Known() asks the hand).
-inline void TPlayState::Lay(TSide side, TCardNo card)
+inline void TPlayState::Lay(TSeatNo seat, TCardNo card)
 {
     // A legal card is 1..36: the sets change by its bit, without the range checks of add().
     const std::uint64_t bit = std::uint64_t(1) << (card - 1);
-    TCardSet& hand = HandRef(side);
+    TCardSet& hand = m_cards.Hands[seat];
     hand = TCardSet::fromCardBits(hand.mask() & ~bit);
-    --CountRef(side);
+    --m_cards.Counts[seat];
     m_cards.TableCards[++m_cards.TableCount] = card;
     m_tableSet = TCardSet::fromCardBits(m_tableSet.mask() | bit);
-    if (side == TSide::Computer)
-        m_byComputer = TCardSet::fromCardBits(m_byComputer.mask() | bit);
+    m_tableBy[seat] = TCardSet::fromCardBits(m_tableBy[seat].mask() | bit);
 }
 
 inline void TPlayState::ClearTable()
 {
     m_cards.TableCount = 0;
     m_tableSet = {};
-    m_byComputer = {};
+    m_tableBy = {};
     m_unbeaten = {};
 }
 
-inline void TPlayState::StartBout(TSide attacker)
+inline void TPlayState::StartBout(TSeatNo attacker)
 {
     m_attacker = attacker;
     SetPhase(TPhase::Lead);
-    m_allowance = std::uint8_t(Count(Other(attacker)));
+    m_allowance = std::uint8_t(Count(Defender()));
 }
 
 template <class Sink> void TPlayState::Play(TMove move, Sink& sink)
 {
-    const TSide side = ToMove();
+    const TSeatNo seat = ToMove();
     if (move.kind == TMoveKind::Lay) {
         const TCardNo card = move.card;
-        Lay(side, card);
+        Lay(seat, card);
         switch (m_phase) {
         case TPhase::Lead:
         case TPhase::Add:
             if (m_allowance > 0)
                 --m_allowance;
             m_unbeaten = TCardSet::fromCardBits(m_unbeaten.mask() | std::uint64_t(1) << (card - 1));
-            sink.Laid(side, card, m_phase == TPhase::Lead ? TLaid::Lead : TLaid::Add);
+            sink.Laid(seat, card, m_phase == TPhase::Lead ? TLaid::Lead : TLaid::Add);
             SetPhase(TPhase::Defend);
             return;
         case TPhase::Defend:
@@ -55,14 +54,14 @@ template <class Sink> void TPlayState::Play(TMove move, Sink& sink)
                 // after a pass the next card then waits for its answer.
                 m_unbeaten
                     = TCardSet::fromMask(m_unbeaten.mask() & ~(std::uint64_t(1) << (Target() - 1)));
-                sink.Laid(side, card, TLaid::Beat);
+                sink.Laid(seat, card, TLaid::Beat);
                 if (!m_unbeaten.empty()) {
                     m_legal = LegalIn(TPhase::Defend);
                     return;
                 }
             } else {
                 m_unbeaten = {};
-                sink.Laid(side, card, TLaid::Beat);
+                sink.Laid(seat, card, TLaid::Beat);
             }
             if (AttackDone())
                 BeatOff(sink);
@@ -73,7 +72,7 @@ template <class Sink> void TPlayState::Play(TMove move, Sink& sink)
             if (m_allowance > 0)
                 --m_allowance;
             m_unbeaten = TCardSet::fromCardBits(m_unbeaten.mask() | std::uint64_t(1) << (card - 1));
-            sink.Laid(side, card, TLaid::ThrowIn);
+            sink.Laid(seat, card, TLaid::ThrowIn);
             if (AttackDone())
                 Take(sink);
             else
@@ -85,15 +84,15 @@ template <class Sink> void TPlayState::Play(TMove move, Sink& sink)
         return;
     }
     if (move.kind == TMoveKind::Transfer) {
-        // The defender becomes the attacker, and the other side answers every card on the table;
-        // the attack may grow only while that side can still answer it all.
-        Lay(side, move.card);
+        // The defender becomes the attacker, and the seat after it answers every card on the
+        // table; the attack may grow only while that seat can still answer it all.
+        Lay(seat, move.card);
         m_unbeaten
             = TCardSet::fromCardBits(m_unbeaten.mask() | std::uint64_t(1) << (move.card - 1));
-        m_attacker = side;
+        m_attacker = seat;
         SetPhase(TPhase::Defend);
-        m_allowance = std::uint8_t(Count(Other(side)) - m_unbeaten.count());
-        sink.Laid(side, move.card, TLaid::Transfer);
+        m_allowance = std::uint8_t(Count(Defender()) - m_unbeaten.count());
+        sink.Laid(seat, move.card, TLaid::Transfer);
         return;
     }
     switch (m_phase) {
@@ -101,7 +100,7 @@ template <class Sink> void TPlayState::Play(TMove move, Sink& sink)
         BeatOff(sink);
         return;
     case TPhase::Defend:
-        sink.GaveUp(side);
+        sink.GaveUp(seat);
         if (AttackDone())
             Take(sink);
         else
@@ -118,12 +117,12 @@ template <class Sink> void TPlayState::Play(TMove move, Sink& sink)
 
 // Takes cards from the top of the deck until the hand holds six or the deck is empty; the trump
 // under the deck comes last, and whoever draws it is known to hold it.
-template <class Sink> inline void TPlayState::Refill(TSide side, Sink& sink)
+template <class Sink> inline void TPlayState::Refill(TSeatNo seat, Sink& sink)
 {
     constexpr int kHandSize = 6;
     TGameState& s = m_cards;
-    TCardSet& hand = HandRef(side);
-    std::uint8_t& count = CountRef(side);
+    TCardSet& hand = s.Hands[seat];
+    std::uint8_t& count = s.Counts[seat];
     const int wanted = count < kHandSize ? kHandSize - count : 0;
     const int n = wanted < s.DeckCount ? wanted : s.DeckCount;
     TCardSet drawn;
@@ -134,7 +133,7 @@ template <class Sink> inline void TPlayState::Refill(TSide side, Sink& sink)
             drawn.add(card);
             ++count;
             --s.DeckCount;
-            sink.Drawn(side, card);
+            sink.Drawn(seat, card);
         }
     } else {
         // Every place up to the count holds a card 1..36.
@@ -147,23 +146,23 @@ template <class Sink> inline void TPlayState::Refill(TSide side, Sink& sink)
         s.DeckCount = std::uint8_t(s.DeckCount - n);
     }
     if (n > 0 && s.DeckCount == 0)
-        m_known[int(side)].add(s.Deck[1]);
-    sink.Refilled(side, drawn);
+        m_known[seat].add(s.Deck[1]);
+    sink.Refilled(seat, drawn);
 }
 
 // The bout is over: the attacker draws first, then the defender; `next` attacks next, unless a
 // hand is empty and the game is over.
-template <class Sink> void TPlayState::EndBout(TSide next, Sink& sink)
+template <class Sink> void TPlayState::EndBout(TSeatNo next, Sink& sink)
 {
     if (m_cards.DeckCount != 0) {
         Refill(m_attacker, sink);
-        Refill(Other(m_attacker), sink);
+        Refill(Defender(), sink);
     } else {
         // Late in the game nobody draws: most bouts end here.
         sink.Refilled(m_attacker, {});
-        sink.Refilled(Other(m_attacker), {});
+        sink.Refilled(Defender(), {});
     }
-    if (m_cards.PlayerCount == 0 || m_cards.ComputerCount == 0) {
+    if (AnyHandEmpty()) {
         SetPhase(TPhase::Over);
         m_result = ResultNow();
         sink.Ended(m_result);
@@ -176,11 +175,11 @@ template <class Sink> void TPlayState::EndBout(TSide next, Sink& sink)
 // The defender takes every card on the table, and is known to hold them; the attacker goes on.
 template <class Sink> void TPlayState::Take(Sink& sink)
 {
-    const TSide taker = Other(m_attacker);
+    const TSeatNo taker = Defender();
     const TCardSet taken = m_tableSet;
-    HandRef(taker) = HandRef(taker) | taken;
-    CountRef(taker) = std::uint8_t(CountRef(taker) + m_cards.TableCount);
-    m_known[int(taker)] = m_known[int(taker)] | taken;
+    m_cards.Hands[taker] = m_cards.Hands[taker] | taken;
+    m_cards.Counts[taker] = std::uint8_t(m_cards.Counts[taker] + m_cards.TableCount);
+    m_known[taker] = m_known[taker] | taken;
     ClearTable();
     sink.Taken(taker, taken);
     EndBout(m_attacker, sink);
@@ -193,5 +192,5 @@ template <class Sink> void TPlayState::BeatOff(Sink& sink)
     m_cards.Discards = m_cards.Discards | beaten;
     ClearTable();
     sink.Beaten(beaten);
-    EndBout(Other(m_attacker), sink);
+    EndBout(Defender(), sink);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Chairs.h"
 #include "GameObserver.h"
 
 // The repaints the game's reports ask for, in the order a player has always seen them: a card
@@ -15,20 +16,20 @@ public:
     // The card buttons of the player's hand are placed, shown, and all others hidden.
     virtual void LayoutPlayerHand() = 0;
 
-    void CardLaid(TSide side, TCardNo, TLay) override
+    void CardLaid(TSeatNo side, TCardNo, TLay) override
     {
-        if (side == TSide::Player)
+        if (side == kPlayerSeat)
             LayoutPlayerHand();
         RedrawTable();
     }
-    void CardDrawn(TSide side, TCardNo) override
+    void CardDrawn(TSeatNo side, TCardNo) override
     {
-        if (side == TSide::Computer)
+        if (side == kComputerSeat)
             RedrawTable();
     }
-    void HandRefilled(TSide side, TCardSet drawn, bool oneByOne) override
+    void HandRefilled(TSeatNo side, TCardSet drawn, bool oneByOne) override
     {
-        if (side == TSide::Player) {
+        if (side == kPlayerSeat) {
             RedrawTable();
             LayoutPlayerHand();
         } else if (!oneByOne || drawn.empty()) {

@@ -16,5 +16,7 @@ struct TRules
     TRuleSet set = TRuleSet::Classic;
 
     bool Passing() const { return set == TRuleSet::Passing; }
+    // How many sit at the table; seats are numbered from 0 and the turn goes round by NextSeat.
+    int Seats() const { return 2; }
     bool operator==(const TRules&) const = default;
 };

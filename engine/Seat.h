@@ -2,8 +2,8 @@
 
 #include "SeatView.h"
 
-// A side's player: the classic computer, a stronger one, or a player for tournaments and hints.
-// It decides from what its side may know and nothing else.
+// Whoever decides the moves of one seat at the table: the classic computer, a stronger one, or a
+// player for tournaments and hints. It decides from what its seat may know and nothing else.
 class ISeat
 {
 public:

@@ -2,13 +2,13 @@
 // other hand is exactly the cards a side cannot see, and in a sampled position every card is
 // placed. The game is then a finite game of perfect information with three outcomes.
 //
-// The value is found by two yes-or-no searches: "does the player at least draw?", then "does he
-// win?" (or "does he lose?"). A yes-or-no search stops at the first move that proves it (for the
-// side it favours) or refutes it (for the other), which prunes as an alpha-beta search with a
-// null window does. A transposition table keeps for each position met the bounds proved on its
-// value and the move that last decided it, which is tried first next time; positions recur often,
-// since cards on the table can be laid in many orders. The key holds both hands, the table, the
-// last card, the deck count, the phase and its limit; the deck order is not in it, so entries
+// The value, seat 0's, is found by two yes-or-no searches: "does seat 0 at least draw?", then
+// "does it win?" (or "does it lose?"). A yes-or-no search stops at the first move that proves it
+// (for the side it favours) or refutes it (for the other), which prunes as an alpha-beta search
+// with a null window does. A transposition table keeps for each position met the bounds proved on
+// its value and the move that last decided it, which is tried first next time; positions recur
+// often, since cards on the table can be laid in many orders. The key holds both hands, the table,
+// the last card, the deck count, the phase and its limit; the deck order is not in it, so entries
 // with cards in the deck are valid only for the deck order they were searched with (a generation
 // number marks them), while entries with an empty deck stay valid for good.
 //
@@ -29,8 +29,8 @@ namespace {
 
 std::uint64_t Hash(const TEndgameSolver::TKey& key)
 {
-    std::uint64_t h = key.player * 0x9E3779B97F4A7C15ULL;
-    h ^= (key.computer + (h >> 29)) * 0xBF58476D1CE4E5B9ULL;
+    std::uint64_t h = key.first * 0x9E3779B97F4A7C15ULL;
+    h ^= (key.second + (h >> 29)) * 0xBF58476D1CE4E5B9ULL;
     h ^= (key.table + (h >> 31)) * 0x94D049BB133111EBULL;
     h ^= key.unbeaten * 0xD6E8FEB86659FD93ULL; // nothing with the classic rules
     return h ^ (h >> 32);
@@ -38,26 +38,26 @@ std::uint64_t Hash(const TEndgameSolver::TKey& key)
 
 } // namespace
 
-// The phase is numbered with its attacker, in the order the game asks (the player's attack:
-// lead, add, the computer's answer, his throw-ins; then the computer's); the allowance counts
-// while the player attacks and while the computer throws in. With passing
-// the allowance always counts, and the unbeaten cards are kept whole.
+// The phase is numbered with its attacker, in the order the game asks (seat 0's attack: lead,
+// add, seat 1's answer, seat 0's throw-ins; then seat 1's); the allowance counts while seat 0
+// attacks and while seat 1 throws in. With passing the allowance always counts, and the unbeaten
+// cards are kept whole.
 TEndgameSolver::TKey TEndgameSolver::Key(const TPlayState& state)
 {
     const bool passing = state.Rules().Passing();
-    static constexpr std::uint8_t kPlayerAttacks[] = { 0, 1, 2, 3, 8 };
-    static constexpr std::uint8_t kComputerAttacks[] = { 4, 6, 5, 7, 8 };
-    const bool player = state.Attacker() == TSide::Player;
+    static constexpr std::uint8_t kFirstAttacks[] = { 0, 1, 2, 3, 8 };
+    static constexpr std::uint8_t kSecondAttacks[] = { 4, 6, 5, 7, 8 };
+    const bool first = state.Attacker() == TSeatNo(0);
     const int phase = int(state.Phase());
-    const std::uint64_t number = player ? kPlayerAttacks[phase] : kComputerAttacks[phase];
+    const std::uint64_t number = first ? kFirstAttacks[phase] : kSecondAttacks[phase];
     const bool counted
-        = state.Phase() != TPhase::Over && (passing || player || state.Phase() == TPhase::ThrowIn);
+        = state.Phase() != TPhase::Over && (passing || first || state.Phase() == TPhase::ThrowIn);
     const int limit = counted ? state.Allowance() : 0;
     const std::uint64_t last = state.Phase() == TPhase::Defend ? state.Target() : 0;
-    return { state.Hand(TSide::Player).mask() | last << 36 | std::uint64_t(state.DeckCount()) << 42
+    return { state.Hand(TSeatNo(0)).mask() | last << 36 | std::uint64_t(state.DeckCount()) << 42
             | number << 48 | std::uint64_t(limit & 63) << 52
             | std::uint64_t(SuitOf(state.Trumps().lowest())) << 58,
-        state.Hand(TSide::Computer).mask(), state.Table().mask(),
+        state.Hand(TSeatNo(1)).mask(), state.Table().mask(),
         passing ? state.Unbeaten().mask() | std::uint64_t(1) << 63 : 0 };
 }
 
@@ -85,7 +85,7 @@ int TEndgameSolver::OrderMoves(const TLegalMoves& legal, TCardSet trumps, TCardN
 TEndgameSolver::TEntry& TEndgameSolver::Probe(const TKey& key, bool& found)
 {
     TEntry& e = m_table[Hash(key) & m_mask];
-    const bool current = e.generation == m_generation || ((key.player >> 42) & 63) == 0;
+    const bool current = e.generation == m_generation || ((key.first >> 42) & 63) == 0;
     found = e.generation != 0 && current && e.key == key;
     if (!found) {
         e.key = key;
@@ -100,7 +100,7 @@ TEndgameSolver::TEntry& TEndgameSolver::Probe(const TKey& key, bool& found)
 bool TEndgameSolver::AtLeast(const TPlayState& state, int target)
 {
     if (state.IsOver())
-        return int(state.Result()) >= target;
+        return state.Result().ValueFor(kValuedSeat) >= target;
     if (++m_nodes > m_budget) {
         m_out = true;
         return false;
@@ -140,18 +140,18 @@ bool TEndgameSolver::AtLeast(const TPlayState& state, int target)
         if (at != moves + n)
             std::rotate(moves, at, at + 1);
     }
-    // The player wants the value up, the computer down: a move proves "at least" for the player,
-    // refutes it for the computer.
-    const bool player = state.ToMove() == TSide::Player;
+    // Seat 0 wants the value up, seat 1 down: a move proves "at least" for seat 0, refutes it
+    // for seat 1.
+    const bool valued = state.ToMove() == kValuedSeat;
     for (int i = 0; i < n; ++i) {
         TPlayState next = state;
         next.Step(moves[i]);
         const bool yes = AtLeast(next, target);
         if (m_out)
             return false;
-        if (yes == player) {
+        if (yes == valued) {
             TEntry& after = Probe(key, found);
-            if (player)
+            if (valued)
                 after.low = std::int8_t(std::max<int>(after.low, target));
             else
                 after.high = std::int8_t(std::min<int>(after.high, target - 1));
@@ -160,11 +160,11 @@ bool TEndgameSolver::AtLeast(const TPlayState& state, int target)
         }
     }
     TEntry& after = Probe(key, found);
-    if (player)
+    if (valued)
         after.high = std::int8_t(std::min<int>(after.high, target - 1));
     else
         after.low = std::int8_t(std::max<int>(after.low, target));
-    return !player;
+    return !valued;
 }
 
 std::optional<int> TEndgameSolver::Solve(const TPlayState& state, long budget)
@@ -190,12 +190,12 @@ std::optional<TEndgameSolver::TBest> TEndgameSolver::BestMoves(const TPlayState&
     TBest best { *value, {} };
     TCardNo moves[40];
     const int n = OrderMoves(state, moves);
-    const bool player = state.ToMove() == TSide::Player;
+    const bool valued = state.ToMove() == kValuedSeat;
     for (int i = 0; i < n; ++i) {
         TPlayState next = state;
         next.Step(moves[i]);
         // A move keeps the value when the child is at least as good for the side to move.
-        const bool keeps = player ? AtLeast(next, *value) : !AtLeast(next, *value + 1);
+        const bool keeps = valued ? AtLeast(next, *value) : !AtLeast(next, *value + 1);
         if (m_out)
             return std::nullopt;
         if (keeps)

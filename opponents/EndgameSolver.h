@@ -7,18 +7,22 @@
 #include <vector>
 
 // The exact value of a position whose every card is known (EndgameSolver.cpp tells the method),
-// within a budget of nodes. Values are from the player's side: 1 he wins, 0 a draw, -1 he loses.
+// within a budget of nodes, at a table of two. Values are seat 0's: 1 it wins, 0 a draw, -1 it
+// loses.
 class TEndgameSolver
 {
 public:
+    static constexpr TSeatNo kValuedSeat = TSeatNo(0);
+
     // Everything that decides the rest of a game, packed for the table; the deck's order is not
     // in it, so two keys compare only within one deck order.
     struct TKey
     {
-        // The player's hand, the last card when it is to be beaten, the deck count, the phase
-        // with its attacker, the attacker's allowance where it matters, and the trump suit.
-        std::uint64_t player;
-        std::uint64_t computer;
+        // Seat 0's hand, the last card when it is to be beaten, the deck count, the phase with
+        // its attacker, the attacker's allowance where it matters, and the trump suit; seat 1's
+        // hand.
+        std::uint64_t first;
+        std::uint64_t second;
         std::uint64_t table;
         // With passing, the cards still unbeaten, which the last card no longer tells; 0 with the
         // classic rules.
@@ -32,7 +36,7 @@ public:
 
     // The value, or nothing when the budget of positions ran out first.
     std::optional<int> Solve(const TPlayState& state, long budget);
-    // The moves (by their codes, TMove::Code) of the side to move that keep the position's value
+    // The moves (by their codes, TMove::Code) of the seat to move that keep the position's value
     // for it, in the order tried, with the value; nothing when the budget ran out.
     struct TBest
     {

@@ -101,7 +101,7 @@ TPlayResult TPlayoutPolicy::PlayOut(TPlayState state)
     constexpr int kMoveLimit = 1000;
     for (int moves = 0; !state.IsOver(); ++moves) {
         if (moves == kMoveLimit)
-            return TPlayResult::Drawn;
+            return TPlayResult::Draw();
         state.Step(Choose(state));
     }
     return state.Result();

@@ -9,7 +9,7 @@ class TPlayoutPolicy
 public:
     // The move, by its code (TMove::Code).
     static TCardNo Choose(const TPlayState& state);
-    // Plays the game out from the state; the result from the player's side.
+    // Plays the game out from the state: the seat left holding cards, or a draw.
     static TPlayResult PlayOut(TPlayState state);
     // What a card is worth keeping: its rank, trumps above every other suit.
     static int Cost(TCardNo card, TCardSet trumps)

@@ -79,13 +79,14 @@ TPlayState TSearchSeat::Sample(const TSeatView& view, TMt64Random& random)
     int n = 0;
     for (TCardNo card : view.Unseen())
         pool[std::size_t(n++)] = card;
-    const int inHand = view.OtherCount() - view.OtherKnown().count();
+    const TSeatNo otherSeat = NextSeat(view.Seat(), view.Rules().Seats());
+    const int inHand = view.Count(otherSeat) - view.Known(otherSeat).count();
     // A partial shuffle: the first inHand go to the other hand, the rest to the deck.
     for (int i = 0; i < n - 1; ++i) {
         const int j = i + int(random.Below(std::uint32_t(n - i)));
         std::swap(pool[std::size_t(i)], pool[std::size_t(j)]);
     }
-    TCardSet other = view.OtherKnown();
+    TCardSet other = view.Known(otherSeat);
     for (int i = 0; i < inHand; ++i)
         other.add(pool[std::size_t(i)]);
     std::array<TCardNo, 37> deck {};
@@ -94,12 +95,14 @@ TPlayState TSearchSeat::Sample(const TSeatView& view, TMt64Random& random)
         for (int i = inHand; i < n; ++i)
             deck[std::size_t(2 + i - inHand)] = pool[std::size_t(i)];
     }
-    return TPlayState::FromView(view, other, deck);
+    TPerSeat<TCardSet> hands;
+    hands[otherSeat] = other;
+    return TPlayState::FromView(view, hands, deck);
 }
 
-int TSearchSeat::Score(int playerValue, TSide side) const
+int TSearchSeat::Score(int value, TSeatNo seat) const
 {
-    return 1 + (side == TSide::Player ? playerValue : -playerValue);
+    return 1 + (seat == TEndgameSolver::kValuedSeat ? value : -value);
 }
 
 TCardNo TSearchSeat::Decide(const TSeatView& view)
@@ -125,7 +128,11 @@ TCardNo TSearchSeat::Choose(const TSeatView& view, const TLegalMoves& legal)
 
 TCardNo TSearchSeat::DecideEndgame(const TSeatView& view, const TCardNo* moves, int n)
 {
-    const TPlayState exact = TPlayState::FromView(view, view.Unseen() | view.OtherKnown(), {});
+    // With the deck empty the other seat holds every card this one cannot place.
+    const TSeatNo otherSeat = NextSeat(view.Seat(), view.Rules().Seats());
+    TPerSeat<TCardSet> hands;
+    hands[otherSeat] = view.Unseen() | view.Known(otherSeat);
+    const TPlayState exact = TPlayState::FromView(view, hands, {});
     const std::optional<TEndgameSolver::TBest> best
         = m_solver.BestMoves(exact, m_budget.endgameNodes);
     TCardNo candidates[40] {};
@@ -137,7 +144,7 @@ TCardNo TSearchSeat::DecideEndgame(const TSeatView& view, const TCardNo* moves, 
             if (std::find(moves, moves + n, move) != moves + n)
                 candidates[m++] = move;
     if (m > 0) {
-        if (Score(best->value, view.Side()) == 2 || m == 1)
+        if (Score(best->value, view.Seat()) == 2 || m == 1)
             return candidates[0];
     } else {
         std::copy(moves, moves + n, candidates);
@@ -149,7 +156,7 @@ TCardNo TSearchSeat::DecideEndgame(const TSeatView& view, const TCardNo* moves, 
     for (int i = 0; i < m; ++i) {
         TPlayState next = exact;
         next.Step(candidates[i]);
-        const int score = Score(int(TPlayoutPolicy::PlayOut(next)), view.Side());
+        const int score = 1 + TPlayoutPolicy::PlayOut(next).ValueFor(view.Seat());
         if (score > bestScore) {
             bestScore = score;
             choice = candidates[i];
@@ -176,8 +183,8 @@ TCardNo TSearchSeat::DecideBySamples(const TSeatView& view, const TCardNo* moves
                 nodesLeft -= m_solver.Nodes();
             }
             if (!value)
-                value = int(TPlayoutPolicy::PlayOut(next));
-            totals[std::size_t(i)] += Score(*value, view.Side());
+                value = TPlayoutPolicy::PlayOut(next).ValueFor(TEndgameSolver::kValuedSeat);
+            totals[std::size_t(i)] += Score(*value, view.Seat());
         }
     }
     // The first of the best: moves are in order of cost, so a tie keeps the cheaper card.

@@ -44,8 +44,9 @@ public:
     TCardNo Decide(const TSeatView& view) override;
     TMove DecideMove(const TSeatView& view) override;
 
-    // One sample of the hidden cards: the other hand (its known cards and enough unseen ones)
-    // and the deck below the face-up trump, drawn from what the view leaves unseen.
+    // One sample of the hidden cards at a table of two: the other seat's hand (its known cards
+    // and enough unseen ones) and the deck below the face-up trump, drawn from what the view
+    // leaves unseen.
     static TPlayState Sample(const TSeatView& view, TMt64Random& random);
 
 private:
@@ -53,8 +54,9 @@ private:
     TCardNo Choose(const TSeatView& view, const TLegalMoves& legal);
     TCardNo DecideEndgame(const TSeatView& view, const TCardNo* moves, int n);
     TCardNo DecideBySamples(const TSeatView& view, const TCardNo* moves, int n);
-    // The score of a finished or solved sample for the deciding side: 2 a win, 1 a draw, 0 a loss.
-    int Score(int playerValue, TSide side) const;
+    // The score of a finished or solved sample (its value, the solver's valued seat's) for the
+    // deciding seat: 2 a win, 1 a draw, 0 a loss.
+    int Score(int value, TSeatNo seat) const;
 
     TSearchBudget m_budget;
     TMt64Random& m_random;

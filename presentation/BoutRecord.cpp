@@ -34,7 +34,7 @@ std::vector<TBoutPair> TBout::Pairs() const
     std::vector<TBoutPair> pairs;
     for (size_t i = 0; i < cards.size(); ++i) {
         if (answered[i] == 0) {
-            pairs.push_back({ cards[i], 0, Other(cards[i].side) });
+            pairs.push_back({ cards[i], 0, NextSeat(cards[i].side, kChairs) });
             continue;
         }
         for (TBoutPair& pair : pairs)
@@ -53,14 +53,14 @@ void TBoutRecord::Dealt(TCardNo, TRules)
     m_hasLast = false;
 }
 
-void TBoutRecord::CardLaid(TSide side, TCardNo card, TLay how)
+void TBoutRecord::CardLaid(TSeatNo side, TCardNo card, TLay how)
 {
     m_current.cards.push_back({ side, card, how });
 }
 
-void TBoutRecord::TableTaken(TSide side, TCardSet, TCardSet thrownIn)
+void TBoutRecord::TableTaken(TSeatNo side, TCardSet, TCardSet thrownIn)
 {
-    Close(side == TSide::Player ? TBoutEnd::PlayerTook : TBoutEnd::ComputerTook, thrownIn);
+    Close(side == kPlayerSeat ? TBoutEnd::PlayerTook : TBoutEnd::ComputerTook, thrownIn);
 }
 
 void TBoutRecord::BoutBeaten(TCardSet)

@@ -1,15 +1,15 @@
 #pragma once
 
 #include "CardSet.h"
+#include "Chairs.h"
 #include "GameObserver.h"
-#include "Side.h"
 
 #include <vector>
 
 // A card of a bout, in the order laid, with who laid it and how.
 struct TBoutCard
 {
-    TSide side;
+    TSeatNo side;
     TCardNo card;
     TLay how;
 };
@@ -26,7 +26,7 @@ struct TBoutPair
 {
     TBoutCard attack;
     TCardNo beatenBy = 0;
-    TSide defender = TSide::Player;
+    TSeatNo defender = kPlayerSeat;
 };
 
 // How a bout ended.
@@ -41,7 +41,7 @@ struct TBout
     TCardSet thrownIn;
 
     // Who attacked: the side of the first card.
-    TSide Attacker() const { return cards.empty() ? TSide::Computer : cards.front().side; }
+    TSeatNo Attacker() const { return cards.empty() ? kComputerSeat : cards.front().side; }
     // For each card in the order laid, the card it beat (0 for a card of the attack): the last
     // card of the attack laid before it that was still unbeaten, as the defender answers them.
     std::vector<TCardNo> Answered() const;
@@ -55,8 +55,8 @@ class TBoutRecord : public TNullObserver
 {
 public:
     void Dealt(TCardNo trumpCard, TRules rules) override;
-    void CardLaid(TSide side, TCardNo card, TLay how) override;
-    void TableTaken(TSide side, TCardSet cards, TCardSet thrownIn) override;
+    void CardLaid(TSeatNo side, TCardNo card, TLay how) override;
+    void TableTaken(TSeatNo side, TCardSet cards, TCardSet thrownIn) override;
     void BoutBeaten(TCardSet cards) override;
     // A game that ends with cards still on the table ends their bout too.
     void GameEnded(const TGameEnd& end) override;

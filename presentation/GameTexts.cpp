@@ -180,9 +180,9 @@ QString tableDescription(const TGameState& state, const std::vector<TTableCard>&
     parts << (table.empty() ? TTexts::tr("На столе пусто.") : Pairs(table));
     if (state.TrumpCards.empty())
         return parts.join(u' '); // no game dealt yet: nothing else lies on the table
-    parts << (state.ComputerCount == 0 ? TTexts::tr("У противника нет карт.")
-                                       : TTexts::tr("У противника %1.", "a count of cards")
-                                             .arg(cardCount(state.ComputerCount)));
+    parts << (state.Counts[kComputerSeat] == 0 ? TTexts::tr("У противника нет карт.")
+                                               : TTexts::tr("У противника %1.", "a count of cards")
+                                                     .arg(cardCount(state.Counts[kComputerSeat])));
     parts << (state.DeckCount == 0
             ? TTexts::tr("Колода кончилась.")
             : TTexts::tr("В колоде %1.", "a count of cards").arg(cardCount(state.DeckCount)));
@@ -343,7 +343,7 @@ namespace {
 
     QString BoutCardLine(const TBoutCard& laid)
     {
-        const bool mine = laid.side == TSide::Player;
+        const bool mine = laid.side == kPlayerSeat;
         if (laid.how == TLay::Lead)
             return (mine ? TTexts::tr("Вы пошли %1.", "a card in the instrumental")
                          : TTexts::tr("Противник пошёл %1.", "a card in the instrumental"))
@@ -360,7 +360,7 @@ namespace {
 
     QString BoutAnswerLine(const TBoutCard& answer, TCardNo beaten)
     {
-        return (answer.side == TSide::Player
+        return (answer.side == kPlayerSeat
                 ? TTexts::tr("Вы побили %1 %2.",
                     "the card beaten in the accusative, then the card it was beaten with in the "
                     "instrumental")

@@ -1,5 +1,6 @@
 #include "TableLayout.h"
 
+#include "Chairs.h"
 #include "RowLayout.h"
 
 #include <algorithm>
@@ -18,7 +19,7 @@ QPoint ComputerCardPlace(int k, int count, int cardWidth)
 
 QRect ComputerHandArea(const TGameState& state, QSize card)
 {
-    const int count = state.ComputerCount;
+    const int count = state.Counts[kComputerSeat];
     if (count == 0)
         return {};
     return QRect(ComputerCardPlace(0, count, card.width()), card)

@@ -1,5 +1,6 @@
 #include "TablePicture.h"
 
+#include "Chairs.h"
 #include "DevicePixels.h"
 #include "FontUnits.h"
 #include "RowLayout.h"
@@ -130,9 +131,9 @@ void TTablePicture::Draw(const TStep& step, const TCardPictures& cards)
 void TTablePicture::DrawComputerHand(
     QPainter& painter, const TGameState& state, const TCardPictures& cards)
 {
-    for (int k = 0; k < state.ComputerCount; ++k)
+    for (int k = 0; k < state.Counts[kComputerSeat]; ++k)
         cards.DrawBack(
-            painter, TableLayout::ComputerCardPlace(k, state.ComputerCount, cards.Width()));
+            painter, TableLayout::ComputerCardPlace(k, state.Counts[kComputerSeat], cards.Width()));
 }
 
 void TTablePicture::DrawDeck(QPainter& painter, const TGameState& state, const TCardPictures& cards)
@@ -242,9 +243,9 @@ void TTablePicture::DrawRevealed(
     QPainter& painter, const TGameState& state, const TCardPictures& cards, QSize outer)
 {
     int k = 0;
-    for (TCardNo card : state.ComputerHand)
+    for (TCardNo card : state.Hands[kComputerSeat])
         cards.DrawFace(painter,
-            TableLayout::RowCardPlace(
-                k++, state.ComputerCount, outer.width(), cards.Width(), TableLayout::kTopRow),
+            TableLayout::RowCardPlace(k++, state.Counts[kComputerSeat], outer.width(),
+                cards.Width(), TableLayout::kTopRow),
             card);
 }

@@ -420,7 +420,7 @@ void TMainFrm::CardClick(TCardImg* Sender, bool passOn)
     if (m_session.Wait([this, Sender, passOn] { CardClick(Sender, passOn); }))
         return;
     // A click that waited for the computer's move may be on a card that has left the hand.
-    if (Sender->isHidden() || !State().PlayerHand.contains(Sender->CardNo()))
+    if (Sender->isHidden() || !State().Hands[kPlayerSeat].contains(Sender->CardNo()))
         return;
     const TSpokenCommand command(*this);
     ClearHint();
@@ -433,7 +433,7 @@ void TMainFrm::CardClick(TCardImg* Sender, bool passOn)
             }
             LiftCard(card, true);
             m_narrator.Lifted(TCardNo(n));
-        } else if (State().PlayerHand.contains(n)) {
+        } else if (State().Hands[kPlayerSeat].contains(n)) {
             LiftCard(card, false);
         }
     }
@@ -563,7 +563,7 @@ QString TMainFrm::TableTip(QPoint point) const
     if (TableLayout::DeckArea(state, card).contains(point))
         return GameTexts::deckTip(state);
     if (TableLayout::ComputerHandArea(state, card).contains(point))
-        return GameTexts::computerHandTip(state.ComputerCount);
+        return GameTexts::computerHandTip(state.Counts[kComputerSeat]);
     return {};
 }
 

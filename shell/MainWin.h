@@ -144,8 +144,8 @@ public:
 
     // --- IGameObserver (MainWinObserver.cpp)
     void Dealt(TCardNo trumpCard, TRules rules) override;
-    void CardLaid(TSide side, TCardNo card, TLay how) override;
-    void TableTaken(TSide side, TCardSet cards, TCardSet thrownIn) override;
+    void CardLaid(TSeatNo side, TCardNo card, TLay how) override;
+    void TableTaken(TSeatNo side, TCardSet cards, TCardSet thrownIn) override;
     void BoutBeaten(TCardSet cards) override;
     void StageChanged(TStage stage, bool buttonShown) override;
     void ActionButtonShown() override;

@@ -77,7 +77,7 @@ void TMainFrm::MoveFocusAlongHand(int step)
 {
     std::vector<TCardImg*> hand; // the row lies in ascending card number
     for (int n = 1; n <= kCardCount; ++n)
-        if (State().PlayerHand.contains(n) && !m_cards[size_t(n)]->isHidden())
+        if (State().Hands[kPlayerSeat].contains(n) && !m_cards[size_t(n)]->isHidden())
             hand.push_back(m_cards[size_t(n)]);
     if (hand.empty())
         return;

@@ -28,14 +28,14 @@ void TMainFrm::Dealt(TCardNo trumpCard, TRules)
     RedrawTable();
 }
 
-void TMainFrm::CardLaid(TSide side, TCardNo card, TLay how)
+void TMainFrm::CardLaid(TSeatNo side, TCardNo card, TLay how)
 {
     ClearHint();
     TRepaintingObserver::CardLaid(side, card, how);
 }
 
 // Nothing is repainted: the refill that follows shows the table empty.
-void TMainFrm::TableTaken(TSide, TCardSet, TCardSet)
+void TMainFrm::TableTaken(TSeatNo, TCardSet, TCardSet)
 {
     ClearHint();
     UpdateLastBoutWindow();
@@ -109,11 +109,11 @@ void TMainFrm::LayoutPlayerHand()
     FinishDesignLoad();
     ClearHint(); // a lifted card drops back into the row
     const TGameState& state = State();
-    const int step = RowStep(state.PlayerCount, m_buttonBase.x(), m_cardPictures.Width());
+    const int step = RowStep(state.Counts[kPlayerSeat], m_buttonBase.x(), m_cardPictures.Width());
     int x = kRowLeft;
     for (int n = 1; n <= kCardCount; ++n) {
         TCardImg* card = m_cards[size_t(n)];
-        const bool inHand = state.PlayerHand.contains(n);
+        const bool inHand = state.Hands[kPlayerSeat].contains(n);
         if (inHand) {
             card->move(Scaled(x), Scaled(kHandTop));
             x += step;
@@ -170,7 +170,7 @@ void TMainFrm::RevealComputerCards()
 {
     FinishDesignLoad();
     m_picture.RevealComputerCards(State(), m_cardPictures, PictureOuter());
-    m_narrator.ComputerCardsShown(State().ComputerHand);
+    m_narrator.ComputerCardsShown(State().Hands[kComputerSeat]);
     Publish();
 }
 

@@ -62,7 +62,7 @@ void TMainFrm::ShowHint()
         // Lifted as by a first click, and focused: Enter or a second click plays it (a pass with
         // a card that could also beat wants Shift).
         for (int n = 1; n <= kCardCount; ++n)
-            if (State().PlayerHand.contains(n))
+            if (State().Hands[kPlayerSeat].contains(n))
                 LiftCard(m_cards[size_t(n)], n == card);
         m_cards[size_t(card)]->setFocus(Qt::OtherFocusReason);
         DescribeHand();

@@ -9,9 +9,9 @@ void TNarrator::Dealt(TCardNo trumpCard, TRules)
 
 // The player's own cards need no words: the player laid them. A pass is told all the same, since
 // the same card might have beaten; the player then attacks, and is not told so.
-void TNarrator::CardLaid(TSide side, TCardNo card, TLay how)
+void TNarrator::CardLaid(TSeatNo side, TCardNo card, TLay how)
 {
-    if (side == TSide::Player) {
+    if (side == kPlayerSeat) {
         if (how == TLay::Transfer) {
             Say(GameTexts::playerPassedOn(card));
             m_passedOn = true;
@@ -38,9 +38,9 @@ void TNarrator::CardLaid(TSide side, TCardNo card, TLay how)
     }
 }
 
-void TNarrator::TableTaken(TSide side, TCardSet cards, TCardSet thrownIn)
+void TNarrator::TableTaken(TSeatNo side, TCardSet cards, TCardSet thrownIn)
 {
-    if (side == TSide::Computer)
+    if (side == kComputerSeat)
         Say(GameTexts::computerTookTable(cards.count()));
     else
         Say(GameTexts::playerTookTable(cards.count(), thrownIn));

@@ -21,8 +21,8 @@ class TNarrator : public TNullObserver
 public:
     // --- Reports of the game.
     void Dealt(TCardNo trumpCard, TRules rules) override;
-    void CardLaid(TSide side, TCardNo card, TLay how) override;
-    void TableTaken(TSide side, TCardSet cards, TCardSet thrownIn) override;
+    void CardLaid(TSeatNo side, TCardNo card, TLay how) override;
+    void TableTaken(TSeatNo side, TCardSet cards, TCardSet thrownIn) override;
     void BoutBeaten(TCardSet cards) override;
     void StageChanged(TStage stage, bool buttonShown) override;
     void GameEnded(const TGameEnd& end) override;

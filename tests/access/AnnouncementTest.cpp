@@ -82,7 +82,7 @@ QString Untold(TMainFrm& window, const TGameState& before, const QString& tableB
         if (piece.isEmpty())
             return QStringLiteral("an empty notification");
     const QString all = news.join(u' ');
-    for (TCardNo card : before.ComputerHand & ~window.State().ComputerHand)
+    for (TCardNo card : before.Hands[kComputerSeat] & ~window.State().Hands[kComputerSeat])
         if (!ComputerCardTold(news, card))
             return QStringLiteral("the computer's %1 in \"%2\"").arg(CardName(card), all);
     for (const TRecorded& e : recorded)

@@ -18,7 +18,7 @@ namespace {
 TGameState Counts(int computer, int deck, TCardNo trumpCard)
 {
     TGameState state;
-    state.ComputerCount = std::uint8_t(computer);
+    state.Counts[kComputerSeat] = std::uint8_t(computer);
     state.DeckCount = std::uint8_t(deck);
     state.Deck[1] = trumpCard;
     state.TrumpCards = SuitCards(SuitOf(trumpCard));
@@ -315,11 +315,11 @@ private slots:
         QCOMPARE(GameTexts::lastBout(record),
             QStringList { QStringLiteral("В этой игре ещё ни один ход не закончен.") });
 
-        record.CardLaid(TSide::Computer, 21, TLay::Lead);
-        record.CardLaid(TSide::Player, 25, TLay::Beat);
-        record.CardLaid(TSide::Computer, 22, TLay::Add);
+        record.CardLaid(kComputerSeat, 21, TLay::Lead);
+        record.CardLaid(kPlayerSeat, 25, TLay::Beat);
+        record.CardLaid(kComputerSeat, 22, TLay::Add);
         QVERIFY(!record.HasLast()); // still on the table
-        record.CardLaid(TSide::Player, 4, TLay::Beat);
+        record.CardLaid(kPlayerSeat, 4, TLay::Beat);
         record.BoutBeaten({});
         QCOMPARE(GameTexts::lastBout(record),
             (QStringList { "Противник пошёл валетом бубен.", "Вы побили валета бубен дамой бубен.",
@@ -330,10 +330,10 @@ private slots:
         QCOMPARE(int(pairs[1].attack.card), 22);
         QCOMPARE(int(pairs[1].beatenBy), 4);
 
-        record.CardLaid(TSide::Player, 30, TLay::Lead);
-        record.CardLaid(TSide::Computer, 4, TLay::Beat);
-        record.CardLaid(TSide::Player, 32, TLay::Add);
-        record.TableTaken(TSide::Computer, {}, {});
+        record.CardLaid(kPlayerSeat, 30, TLay::Lead);
+        record.CardLaid(kComputerSeat, 4, TLay::Beat);
+        record.CardLaid(kPlayerSeat, 32, TLay::Add);
+        record.TableTaken(kComputerSeat, {}, {});
         QCOMPARE(GameTexts::lastBout(record),
             (QStringList { "Вы пошли королём треф.",
                 "Противник побил короля треф шестёркой червей.", "Вы подкинули короля червей.",
@@ -342,14 +342,14 @@ private slots:
         TCardSet thrownIn;
         thrownIn.add(2);
         thrownIn.add(3);
-        record.CardLaid(TSide::Computer, 1, TLay::Lead);
-        record.TableTaken(TSide::Player, {}, thrownIn);
+        record.CardLaid(kComputerSeat, 1, TLay::Lead);
+        record.TableTaken(kPlayerSeat, {}, thrownIn);
         QCOMPARE(GameTexts::lastBout(record),
             (QStringList { "Противник пошёл шестёркой бубен.",
                 "Вдогонку противник подкинул: шестёрка треф, шестёрка пик.",
                 "Вы забрали 3 карты." }));
 
-        record.CardLaid(TSide::Player, 36, TLay::Lead);
+        record.CardLaid(kPlayerSeat, 36, TLay::Lead);
         record.GameEnded({});
         QCOMPARE(GameTexts::lastBout(record),
             (QStringList { "Вы пошли тузом червей.", "На этом игра закончилась." }));

@@ -31,7 +31,7 @@ QString TKeyPlayer::PlayMove()
     const TStage stage = m_window.Stage();
     if (!qobject_cast<TCardImg*>(QApplication::focusWidget()))
         Press(Qt::Key_Right);
-    for (int tries = 0; tries < before.PlayerCount; ++tries) {
+    for (int tries = 0; tries < before.Counts[kPlayerSeat]; ++tries) {
         const auto* card = qobject_cast<TCardImg*>(QApplication::focusWidget());
         if (!card)
             return QStringLiteral("no card has the focus");
@@ -50,6 +50,6 @@ QString TKeyPlayer::PlayMove()
 bool TKeyPlayer::MoveDone(const TGameState& before, TStage stage) const
 {
     const TGameState& now = m_window.State();
-    return now.PlayerHand != before.PlayerHand || now.TableCount != before.TableCount
-        || m_window.Stage() != stage;
+    return now.Hands[kPlayerSeat] != before.Hands[kPlayerSeat]
+        || now.TableCount != before.TableCount || m_window.Stage() != stage;
 }

@@ -52,9 +52,9 @@ QString TableMismatch(TMainFrm& window)
     for (int n = 1; n <= kCardCount; ++n)
         if (Names(text, TCardNo(n)) != (onTable.contains(n) || n == underDeck))
             return QStringLiteral("card %1 in \"%2\"").arg(n).arg(text);
-    const QString computer = s.ComputerCount == 0
+    const QString computer = s.Counts[kComputerSeat] == 0
         ? QStringLiteral("У противника нет карт.")
-        : QStringLiteral("У противника %1 карт").arg(s.ComputerCount);
+        : QStringLiteral("У противника %1 карт").arg(s.Counts[kComputerSeat]);
     const QString deck = s.DeckCount == 0 ? QStringLiteral("Колода кончилась.")
                                           : QStringLiteral("В колоде %1 карт").arg(s.DeckCount);
     const QString trumps = QStringLiteral("Козыри — ") + SuitName(SuitOf(s.TrumpCards.lowest()));
@@ -266,10 +266,10 @@ private slots:
         }
         const TGameState& end = window().State();
         QCOMPARE(end.Wins + end.Losses <= 1, true);
-        const QString result = end.PlayerCount == 0 && end.ComputerCount == 0
+        const QString result = end.Counts[kPlayerSeat] == 0 && end.Counts[kComputerSeat] == 0
             ? QStringLiteral("Ничья")
-            : end.ComputerCount == 0 ? QStringLiteral("Проигрыш")
-                                     : QStringLiteral("Победа");
+            : end.Counts[kComputerSeat] == 0 ? QStringLiteral("Проигрыш")
+                                             : QStringLiteral("Победа");
         QVERIFY(AccessibleText(Table(window()), QAccessible::Description).startsWith(result));
         QVERIFY(Announced(window()).contains(
             QStringLiteral("Счёт: побед %1, поражений %2").arg(end.Wins).arg(end.Losses)));

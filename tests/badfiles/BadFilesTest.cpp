@@ -91,7 +91,7 @@ bool PlayOneGame(TMainFrm& window)
         if (moves > 300)
             return false;
         bool played = false;
-        for (TCardNo card : window.State().PlayerHand) {
+        for (TCardNo card : window.State().Hands[kPlayerSeat]) {
             played = window.Game().PlayCard(card);
             if (played)
                 break;

@@ -184,11 +184,11 @@ TEST_P(GameEnd, PlayedToTheEnd)
 
     EXPECT_EQ(game.Stage(), TStage::Idle);
     EXPECT_TRUE(game.isConsistent());
-    EXPECT_EQ(Cards(s().PlayerHand), std::vector<int>(c.playerHand));
-    EXPECT_EQ(Cards(s().ComputerHand), std::vector<int>(c.computerHand));
+    EXPECT_EQ(Cards(s().Hands[kPlayerSeat]), std::vector<int>(c.playerHand));
+    EXPECT_EQ(Cards(s().Hands[kComputerSeat]), std::vector<int>(c.computerHand));
     EXPECT_EQ(s().TableCount, 0);
     EXPECT_EQ(s().DeckCount, 0);
-    EXPECT_EQ(s().Discards, ~(s().PlayerHand | s().ComputerHand));
+    EXPECT_EQ(s().Discards, ~(s().Hands[kPlayerSeat] | s().Hands[kComputerSeat]));
     const int wins = c.winsBefore + (c.result == TGameResult::Won);
     const int losses = c.lossesBefore + (c.result == TGameResult::Lost);
     EXPECT_EQ(s().Wins, wins);
@@ -242,7 +242,7 @@ TEST_F(EngineTest, RefillOrderAndAnimation)
         EXPECT_TRUE(s().Discards.contains(13) && s().Discards.contains(17));
         EXPECT_EQ(s().TableCount, 0);
         EXPECT_EQ(s().DeckCount, 0);
-        EXPECT_EQ(int(s().ComputerCount) + int(s().PlayerCount), 12);
+        EXPECT_EQ(int(s().Counts[kComputerSeat]) + int(s().Counts[kPlayerSeat]), 12);
     }
 }
 
@@ -262,8 +262,8 @@ TEST_F(EngineTest, ATakerWithSevenCardsDrawsNothing)
               .deck = { 36, 35, 34, 33, 32 } },
         TStage::Idle);
     EXPECT_TRUE(game.EndBout(false));
-    EXPECT_EQ(s().PlayerCount, 7);
-    EXPECT_EQ(s().ComputerCount, 6);
+    EXPECT_EQ(s().Counts[kPlayerSeat], 7);
+    EXPECT_EQ(s().Counts[kComputerSeat], 6);
     EXPECT_EQ(s().DeckCount, 1);
     EXPECT_EQ(s().Deck[1], 36);
 }

@@ -71,7 +71,7 @@ TEST_F(EngineTest, BeatingTheLastCardWithTheLastCardEndsTheAttack)
         TStage::PlayerDefends);
     ASSERT_TRUE(game.PlayCard(5));
     EXPECT_EQ(game.Stage(), TStage::PlayerAttacks);
-    EXPECT_TRUE(s().ComputerHand.contains(2) && s().ComputerHand.contains(3));
+    EXPECT_TRUE(s().Hands[kComputerSeat].contains(2) && s().Hands[kComputerSeat].contains(3));
     EXPECT_TRUE(s().Discards.contains(1) && s().Discards.contains(5));
 }
 
@@ -119,7 +119,7 @@ TEST_F(EngineTest, WhileTakingTheComputerOnlyCountsTheCards)
         TStage::ComputerTakes);
     ASSERT_TRUE(game.PlayCard(19));
     EXPECT_EQ(Table(), (std::vector<int> { 20, 19 }));
-    EXPECT_EQ(Cards(s().ComputerHand), (std::vector<int> { 12, 33 }));
+    EXPECT_EQ(Cards(s().Hands[kComputerSeat]), (std::vector<int> { 12, 33 }));
     EXPECT_EQ(game.Stage(), TStage::ComputerTakes);
     EXPECT_EQ(s().AttacksLeft, 1);
 }
@@ -149,16 +149,16 @@ TEST_F(EngineTest, ThrowInWhenThePlayerTakes)
             TStage::PlayerDefends);
         game.PressActionButton();
         for (int t : { 1, 9, 5 })
-            EXPECT_TRUE(s().PlayerHand.contains(t)) << t;
+            EXPECT_TRUE(s().Hands[kPlayerSeat].contains(t)) << t;
         for (int t : c.thrownIn)
-            EXPECT_TRUE(s().PlayerHand.contains(t)) << t;
-        EXPECT_FALSE(s().PlayerHand.contains(4)) << "a trump is never thrown in";
-        EXPECT_FALSE(s().PlayerHand.contains(14)) << "a nine matches nothing";
+            EXPECT_TRUE(s().Hands[kPlayerSeat].contains(t)) << t;
+        EXPECT_FALSE(s().Hands[kPlayerSeat].contains(4)) << "a trump is never thrown in";
+        EXPECT_FALSE(s().Hands[kPlayerSeat].contains(14)) << "a nine matches nothing";
         // The cue comes first: nothing is shown of the thrown-in cards or the taking.
         EXPECT_EQ(observer.Events.front(), "sound Comp.wav sync");
         // The computer draws first: the top card of the deck, 8, is its own if it needs one.
-        EXPECT_EQ(s().ComputerHand.contains(8), c.computerRefills);
-        EXPECT_NE(s().PlayerHand.contains(8), c.computerRefills);
+        EXPECT_EQ(s().Hands[kComputerSeat].contains(8), c.computerRefills);
+        EXPECT_NE(s().Hands[kPlayerSeat].contains(8), c.computerRefills);
         EXPECT_EQ(game.Stage(), TStage::PlayerDefends);
         EXPECT_TRUE(game.isConsistent());
     }
@@ -170,7 +170,7 @@ TEST(ClassicComputer, TheTakingReportsEveryCardThrownIn)
 {
     struct TTakeWatcher : TNullObserver
     {
-        void TableTaken(TSide, TCardSet cards, TCardSet thrown) override
+        void TableTaken(TSeatNo, TCardSet cards, TCardSet thrown) override
         {
             taken = cards;
             thrownIn = thrown;

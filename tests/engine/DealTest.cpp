@@ -123,9 +123,9 @@ TEST(Deal, EveryDealLeavesAFreshConsistentGame)
         EXPECT_EQ(s.DeckCount, 24);
         EXPECT_EQ(s.TableCount, 0);
         EXPECT_TRUE(s.Discards.empty());
-        EXPECT_TRUE((s.PlayerHand & s.ComputerHand).empty());
+        EXPECT_TRUE((s.Hands[kPlayerSeat] & s.Hands[kComputerSeat]).empty());
         EXPECT_TRUE(s.TrumpCards.contains(s.Deck[1]));
-        EXPECT_FALSE((s.PlayerHand | s.ComputerHand).contains(s.Deck[1]));
+        EXPECT_FALSE((s.Hands[kPlayerSeat] | s.Hands[kComputerSeat]).contains(s.Deck[1]));
         EXPECT_EQ(observer.Events,
             (std::vector<std::string> {
                 "icon " + std::to_string(SuitOf(s.Deck[1])), "layout", "redraw" }));
@@ -176,7 +176,7 @@ TEST(Deal, TheLowerTrumpMovesFirst)
         TGame game(source, none);
         EXPECT_EQ(game.DealCards(), c.playerFirst);
         EXPECT_EQ(game.State().TrumpCards, SuitCards(Hearts));
-        EXPECT_EQ(game.State().PlayerHand.count(), 6);
+        EXPECT_EQ(game.State().Hands[kPlayerSeat].count(), 6);
     }
 }
 

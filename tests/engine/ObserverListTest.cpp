@@ -27,17 +27,17 @@ public:
     {
         Write("dealt", trumpCard, rules.Passing() ? "passing" : "classic");
     }
-    void CardLaid(TSide side, TCardNo card, TLay how) override
+    void CardLaid(TSeatNo side, TCardNo card, TLay how) override
     {
         Write("laid", int(side), card, int(how));
     }
-    void TableTaken(TSide side, TCardSet cards, TCardSet thrownIn) override
+    void TableTaken(TSeatNo side, TCardSet cards, TCardSet thrownIn) override
     {
         Write("taken", int(side), cards.mask(), thrownIn.mask());
     }
     void BoutBeaten(TCardSet cards) override { Write("beaten", cards.mask()); }
-    void CardDrawn(TSide side, TCardNo card) override { Write("drawn", int(side), card); }
-    void HandRefilled(TSide side, TCardSet drawn, bool oneByOne) override
+    void CardDrawn(TSeatNo side, TCardNo card) override { Write("drawn", int(side), card); }
+    void HandRefilled(TSeatNo side, TCardSet drawn, bool oneByOne) override
     {
         Write("refilled", int(side), drawn.mask(), oneByOne);
     }

@@ -14,11 +14,12 @@ namespace {
 constexpr TRules kPassing { TRuleSet::Passing };
 
 // A position with the player to lead (no table yet); the deck holds only the trump unless given.
-TPlayState Lead(const TPosition& p, TSide attacker = TSide::Player, TRules rules = kPassing)
+TPlayState Lead(const TPosition& p, TSeatNo attacker = kPlayerSeat, TRules rules = kPassing)
 {
     TPlayState s;
     const TGameState cards = MakeState(p);
-    const int defenderCount = attacker == TSide::Player ? cards.ComputerCount : cards.PlayerCount;
+    const int defenderCount
+        = attacker == kPlayerSeat ? cards.Counts[kComputerSeat] : cards.Counts[kPlayerSeat];
     s.Arrange(cards, {}, attacker, TPhase::Lead, defenderCount, rules);
     return s;
 }
@@ -79,7 +80,7 @@ TEST(Passing, WhenTheDefenderMayPassTheAttackOn)
 
 TEST(Passing, TheClassicComputerNeverPasses)
 {
-    TPlayState s = Lead({ { 5, 14, 31 }, { 6, 9, 19, 24 } }, TSide::Player, TRules {});
+    TPlayState s = Lead({ { 5, 14, 31 }, { 6, 9, 19, 24 } }, kPlayerSeat, TRules {});
     s.Play(TMove::Lay(5));
     EXPECT_TRUE(s.Transfers().empty());
     EXPECT_TRUE(s.Moves().transfer.empty());
@@ -95,8 +96,8 @@ TEST(Passing, ThePassSwapsTheRolesAndTheCardsAreAnsweredLastFirst)
     s.Play(TMove::Lay(5));
     ASSERT_EQ(s.Phase(), TPhase::Defend);
     s.Play(TMove::Transfer(6));
-    EXPECT_EQ(s.Attacker(), TSide::Computer);
-    EXPECT_EQ(s.ToMove(), TSide::Player);
+    EXPECT_EQ(s.Attacker(), kComputerSeat);
+    EXPECT_EQ(s.ToMove(), kPlayerSeat);
     EXPECT_EQ(s.Phase(), TPhase::Defend);
     EXPECT_EQ(s.Target(), 6);
     EXPECT_EQ(s.Unbeaten(), Set({ 5, 6 }));
@@ -111,12 +112,12 @@ TEST(Passing, ThePassSwapsTheRolesAndTheCardsAreAnsweredLastFirst)
     EXPECT_TRUE(s.Legal().empty()); // the king of spades does not beat the seven of diamonds
     s.Play(TMove::Pass());
     // The player takes all three; the computer, the final attacker, draws first and attacks on.
-    EXPECT_EQ(s.Hand(TSide::Player), Set({ 5, 6, 14, 31 }));
-    EXPECT_EQ(s.Known(TSide::Player), Set({ 5, 6, 14 }));
-    EXPECT_EQ(s.Attacker(), TSide::Computer);
+    EXPECT_EQ(s.Hand(kPlayerSeat), Set({ 5, 6, 14, 31 }));
+    EXPECT_EQ(s.Known(kPlayerSeat), Set({ 5, 6, 14 }));
+    EXPECT_EQ(s.Attacker(), kComputerSeat);
     EXPECT_EQ(s.Phase(), TPhase::Lead);
-    EXPECT_EQ(s.Count(TSide::Computer), 6); // three left, then the deck's three, trump last
-    EXPECT_TRUE(s.Hand(TSide::Computer).contains(36));
+    EXPECT_EQ(s.Count(kComputerSeat), 6); // three left, then the deck's three, trump last
+    EXPECT_TRUE(s.Hand(kComputerSeat).contains(36));
     EXPECT_EQ(s.DeckCount(), 0);
 }
 
@@ -133,7 +134,7 @@ TEST(Passing, TheAttackGrowsOnlyAsFarAsTheDefenderCanAnswer)
     EXPECT_EQ(s.Legal(), Set({ 17 })); // the ten of diamonds on the seven of diamonds
     s.Play(TMove::Lay(17));
     EXPECT_EQ(s.Phase(), TPhase::Add);
-    EXPECT_EQ(s.ToMove(), TSide::Computer);
+    EXPECT_EQ(s.ToMove(), kComputerSeat);
     EXPECT_EQ(s.Allowance(), 1); // the player holds one card
     EXPECT_EQ(s.Legal(), Set({ 7, 13 })); // sevens, nines and tens lie on the table
     EXPECT_TRUE(s.Transfers().empty());
@@ -141,8 +142,8 @@ TEST(Passing, TheAttackGrowsOnlyAsFarAsTheDefenderCanAnswer)
     EXPECT_EQ(s.Allowance(), 0);
     EXPECT_TRUE(s.Transfers().empty()); // beaten before: no passing any more
     s.Play(TMove::Pass()); // the king of clubs cannot beat: taken at once, nothing to throw in
-    EXPECT_EQ(s.Hand(TSide::Player), Set({ 5, 6, 13, 14, 17, 30 }));
-    EXPECT_EQ(s.Attacker(), TSide::Computer);
+    EXPECT_EQ(s.Hand(kPlayerSeat), Set({ 5, 6, 13, 14, 17, 30 }));
+    EXPECT_EQ(s.Attacker(), kComputerSeat);
     EXPECT_EQ(s.Phase(), TPhase::Lead);
 }
 
@@ -157,13 +158,13 @@ TEST(Passing, GivingUpAfterAPartAnswerLeavesTheThrowInsToTheLimit)
     s.Play(TMove::Lay(14));
     s.Play(TMove::Pass()); // gives up the seven of diamonds
     EXPECT_EQ(s.Phase(), TPhase::ThrowIn);
-    EXPECT_EQ(s.ToMove(), TSide::Computer);
+    EXPECT_EQ(s.ToMove(), kComputerSeat);
     EXPECT_EQ(s.Allowance(), 3 - 1); // three cards left against one unbeaten
     EXPECT_EQ(s.Legal(), Set({ 15 })); // the nine of spades matches the nine of clubs
     s.Play(TMove::Lay(15));
     s.Play(TMove::Pass());
-    EXPECT_EQ(s.Hand(TSide::Player), Set({ 5, 6, 14, 15, 17, 23, 33 }));
-    EXPECT_EQ(s.Attacker(), TSide::Computer);
+    EXPECT_EQ(s.Hand(kPlayerSeat), Set({ 5, 6, 14, 15, 17, 23, 33 }));
+    EXPECT_EQ(s.Attacker(), kComputerSeat);
 }
 
 // A chain of passes: each side passes once, then the first attacker answers all three sevens, the
@@ -175,7 +176,7 @@ TEST(Passing, PassedBackTheFirstAttackerAnswersEverySeven)
     s.Play(TMove::Lay(5));
     s.Play(TMove::Transfer(6));
     s.Play(TMove::Transfer(7));
-    EXPECT_EQ(s.Attacker(), TSide::Player);
+    EXPECT_EQ(s.Attacker(), kPlayerSeat);
     EXPECT_EQ(s.Unbeaten(), Set({ 5, 6, 7 }));
     EXPECT_EQ(s.Allowance(), 4 - 3);
     EXPECT_TRUE(s.Transfers().empty()); // no seven left in the computer's hand
@@ -190,7 +191,7 @@ TEST(Passing, PassedBackTheFirstAttackerAnswersEverySeven)
     EXPECT_EQ(s.Phase(), TPhase::Add);
     s.Play(TMove::Pass()); // the player adds no more: beaten off
     EXPECT_TRUE(s.Cards().Discards.contains(28));
-    EXPECT_EQ(s.Attacker(), TSide::Computer);
+    EXPECT_EQ(s.Attacker(), kComputerSeat);
 }
 
 // A side that passes with its last card has not won yet: the bout goes on, and the game ends with
@@ -202,12 +203,12 @@ TEST(Passing, PassingTheLastCardEndsTheGameWithTheBout)
     s.Play(TMove::Lay(5));
     s.Play(TMove::Transfer(6));
     EXPECT_FALSE(s.IsOver());
-    EXPECT_EQ(s.Count(TSide::Computer), 0);
+    EXPECT_EQ(s.Count(kComputerSeat), 0);
     s.Play(TMove::Lay(14));
     EXPECT_FALSE(s.IsOver());
     s.Play(TMove::Pass()); // nothing beats the seven of diamonds: taken
     EXPECT_TRUE(s.IsOver());
-    EXPECT_EQ(s.Result(), TPlayResult::PlayerLoses);
+    EXPECT_EQ(s.Result(), TPlayResult::LostBy(kPlayerSeat));
 }
 
 // The classic computer passes when that spares it a trump or the table.
@@ -283,8 +284,8 @@ TEST_F(PassingGameTest, ThePlayersPassIsAnsweredByTheComputer)
     EXPECT_TRUE(game.ActionButtonVisible());
     EXPECT_EQ(s().AttacksLeft, 4 - 2);
     game.PressActionButton();
-    EXPECT_TRUE(s().ComputerHand.contains(5));
-    EXPECT_TRUE(s().ComputerHand.contains(8));
+    EXPECT_TRUE(s().Hands[kComputerSeat].contains(5));
+    EXPECT_TRUE(s().Hands[kComputerSeat].contains(8));
     EXPECT_EQ(game.Stage(), TStage::PlayerAttacks) << "the player attacked last and goes on";
 }
 
@@ -300,7 +301,7 @@ TEST(PassingGame, TheComputerPassesAndThePlayerDefendsEveryCard)
         TStage::PlayerAttacks);
     ASSERT_TRUE(game.isConsistent());
     game.PlayCard(5);
-    EXPECT_EQ(game.Position().Attacker(), TSide::Computer);
+    EXPECT_EQ(game.Position().Attacker(), kComputerSeat);
     EXPECT_EQ(game.Stage(), TStage::PlayerDefends);
     EXPECT_TRUE(game.ActionButtonVisible());
     // The seven of clubs, laid last, is answered first: by a higher club.

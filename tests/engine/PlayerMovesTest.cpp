@@ -64,7 +64,7 @@ TEST_F(EngineTest, AddedCardsMustMatchARankOnTheTable)
         EXPECT_EQ(game.PlayCard(c.card), c.accepted);
         if (!c.accepted) {
             EXPECT_TRUE(observer.Events.empty());
-            EXPECT_EQ(s().PlayerHand, before.PlayerHand);
+            EXPECT_EQ(s().Hands[kPlayerSeat], before.Hands[kPlayerSeat]);
             EXPECT_EQ(s().TableCount, before.TableCount);
         } else {
             EXPECT_EQ(s().TableCards[3], c.card);
@@ -93,7 +93,7 @@ TEST_F(EngineTest, RefusedPlaysChangeNothing)
             c.stage);
         EXPECT_FALSE(game.PlayCard(c.card));
         EXPECT_TRUE(observer.Events.empty());
-        EXPECT_EQ(Cards(s().PlayerHand), (std::vector<int> { 1, 2 }));
+        EXPECT_EQ(Cards(s().Hands[kPlayerSeat]), (std::vector<int> { 1, 2 }));
         EXPECT_EQ(game.Stage(), c.stage);
     }
 }
@@ -143,9 +143,9 @@ TEST_F(EngineTest, TheComputerTakesByItselfOnceThePlayerMayAddNoMore)
     ASSERT_TRUE(game.PlayCard(19));
     EXPECT_EQ(game.Stage(), TStage::PlayerAttacks);
     for (int c : { 17, 18, 19 })
-        EXPECT_TRUE(s().ComputerHand.contains(c)) << c;
-    EXPECT_TRUE(s().PlayerHand.contains(20));
-    EXPECT_EQ(s().ComputerCount, 6);
+        EXPECT_TRUE(s().Hands[kComputerSeat].contains(c)) << c;
+    EXPECT_TRUE(s().Hands[kPlayerSeat].contains(20));
+    EXPECT_EQ(s().Counts[kComputerSeat], 6);
     EXPECT_EQ(s().AttacksLeft, 6);
     // The cue comes while the table still shows the cards, before any refill repaints it.
     // Right after the player's own card (layout, redraw, click): nothing repaints before it.
@@ -163,10 +163,10 @@ TEST_F(EngineTest, PressingAllDoneMakesTheComputerTakeAtOnce)
     game.PlayCard(18);
     game.PressActionButton();
     EXPECT_EQ(game.Stage(), TStage::PlayerAttacks);
-    EXPECT_TRUE(s().ComputerHand.contains(17) && s().ComputerHand.contains(18));
-    EXPECT_TRUE(s().PlayerHand.contains(19) && s().PlayerHand.contains(20));
+    EXPECT_TRUE(s().Hands[kComputerSeat].contains(17) && s().Hands[kComputerSeat].contains(18));
+    EXPECT_TRUE(s().Hands[kPlayerSeat].contains(19) && s().Hands[kPlayerSeat].contains(20));
     // The player drew first: the top card of the deck is his.
-    EXPECT_TRUE(s().PlayerHand.contains(34));
+    EXPECT_TRUE(s().Hands[kPlayerSeat].contains(34));
 }
 
 TEST_F(EngineTest, ThePlayersLastCardEndsTheAttack)
@@ -207,7 +207,7 @@ TEST_F(EngineTest, DefendingCardMustBeatTheLastCard)
                   .deck = { 36 } },
             TStage::PlayerDefends);
         EXPECT_EQ(game.PlayCard(c.card), c.accepted);
-        EXPECT_EQ(s().PlayerHand.contains(c.card), !c.accepted);
+        EXPECT_EQ(s().Hands[kPlayerSeat].contains(c.card), !c.accepted);
         EXPECT_TRUE(game.isConsistent());
     }
 }
@@ -240,7 +240,7 @@ TEST(LegalCards, AgreeWithPlayCardInEveryStage)
                     ASSERT_TRUE(copy.State() == before && copy.Stage() == game.Stage());
                 }
             }
-            ASSERT_EQ(legal & game.State().PlayerHand, legal);
+            ASSERT_EQ(legal & game.State().Hands[kPlayerSeat], legal);
             if (game.Stage() == TStage::Idle) {
                 ASSERT_TRUE(legal.empty());
                 break;

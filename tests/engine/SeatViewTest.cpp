@@ -9,7 +9,7 @@ namespace {
 // Everything a view shows, compared field by field.
 void ExpectSameView(const TSeatView& a, const TSeatView& b)
 {
-    EXPECT_EQ(a.Side(), b.Side());
+    EXPECT_EQ(a.Seat(), b.Seat());
     EXPECT_EQ(a.Decision(), b.Decision());
     EXPECT_EQ(a.Legal(), b.Legal());
     EXPECT_EQ(a.CanPass(), b.CanPass());
@@ -18,13 +18,15 @@ void ExpectSameView(const TSeatView& a, const TSeatView& b)
     ASSERT_EQ(a.TableCount(), b.TableCount());
     for (int i = 0; i < a.TableCount(); ++i)
         EXPECT_EQ(a.TableCard(i), b.TableCard(i));
-    EXPECT_EQ(a.TableBy(TSide::Computer), b.TableBy(TSide::Computer));
+    for (TSeatNo seat : { kPlayerSeat, kComputerSeat }) {
+        EXPECT_EQ(a.TableBy(seat), b.TableBy(seat));
+        EXPECT_EQ(a.Count(seat), b.Count(seat));
+        EXPECT_EQ(a.Known(seat), b.Known(seat));
+    }
     EXPECT_EQ(a.Discards(), b.Discards());
     EXPECT_EQ(a.Trumps(), b.Trumps());
     EXPECT_EQ(a.TrumpCard(), b.TrumpCard());
     EXPECT_EQ(a.DeckCount(), b.DeckCount());
-    EXPECT_EQ(a.OtherCount(), b.OtherCount());
-    EXPECT_EQ(a.OtherKnown(), b.OtherKnown());
     EXPECT_EQ(a.Transfers(), b.Transfers());
     EXPECT_EQ(a.Rules(), b.Rules());
     EXPECT_EQ(a.Phase(), b.Phase());
@@ -45,19 +47,19 @@ public:
         m_trumpCard = trumpCard;
         Known = {};
     }
-    void CardLaid(TSide side, TCardNo card, TLay) override
+    void CardLaid(TSeatNo side, TCardNo card, TLay) override
     {
-        if (side == TSide::Player)
+        if (side == kPlayerSeat)
             Known.remove(card);
     }
-    void TableTaken(TSide side, TCardSet cards, TCardSet) override
+    void TableTaken(TSeatNo side, TCardSet cards, TCardSet) override
     {
-        if (side == TSide::Player)
+        if (side == kPlayerSeat)
             Known = Known | cards;
     }
-    void HandRefilled(TSide side, TCardSet drawn, bool) override
+    void HandRefilled(TSeatNo side, TCardSet drawn, bool) override
     {
-        if (side == TSide::Player && drawn.contains(m_trumpCard))
+        if (side == kPlayerSeat && drawn.contains(m_trumpCard))
             Known.add(m_trumpCard);
     }
     TCardSet Known;
@@ -169,7 +171,7 @@ TEST_P(SeatViewBarrier, HiddenCardsPermutedLeaveTheViewAndTheChoice)
         // One decision of this game, its hidden cards shuffled in the deal.
         const std::size_t k = std::size_t(shuffles() % seat.Views.size());
         const TGameState& s = seat.States[k];
-        TCardSet hidden = s.PlayerHand & ~seat.Known[k];
+        TCardSet hidden = s.Hands[kPlayerSeat] & ~seat.Known[k];
         for (int i = 2; i <= s.DeckCount; ++i) // Deck[1], the face-up trump, is seen by both
             hidden.add(s.Deck[size_t(i)]);
         std::vector<std::size_t> places;
@@ -229,13 +231,13 @@ TEST_F(EngineTest, TheComputerRemembersTheCardsThePlayerTook)
     taken.add(1);
     for (const TSeatView& view : seat.Views) {
         if (view.Decision() == TDecision::ThrowIn) {
-            EXPECT_FALSE(view.OtherKnown().contains(1)) << "known before it was taken";
+            EXPECT_FALSE(view.Known(kPlayerSeat).contains(1)) << "known before it was taken";
         }
     }
-    EXPECT_EQ(lead.OtherKnown() & taken, taken);
+    EXPECT_EQ(lead.Known(kPlayerSeat) & taken, taken);
     // With the deck empty the computer can place every card: the rest of the player's hand.
-    EXPECT_EQ(lead.Unseen(), s().PlayerHand & ~lead.OtherKnown());
-    EXPECT_EQ(lead.OtherCount(), s().PlayerCount);
+    EXPECT_EQ(lead.Unseen(), s().Hands[kPlayerSeat] & ~lead.Known(kPlayerSeat));
+    EXPECT_EQ(lead.Count(kPlayerSeat), s().Counts[kPlayerSeat]);
 }
 
 // A seat that breaks the rules is a fault of the program, not a move to skip.
@@ -280,12 +282,12 @@ TEST_F(EngineTest, ThePlayersViewFollowsTheStage)
                   .attacksLeft = 2 },
             c.stage);
         const TSeatView view = game.PlayerView();
-        EXPECT_EQ(view.Side(), TSide::Player);
+        EXPECT_EQ(view.Seat(), kPlayerSeat);
         EXPECT_EQ(view.Decision(), c.decision);
         EXPECT_EQ(view.CanPass(), c.canPass);
         EXPECT_EQ(view.Legal(), game.LegalCards());
-        EXPECT_EQ(view.Hand(), s().PlayerHand);
-        EXPECT_EQ(view.OtherCount(), 2);
+        EXPECT_EQ(view.Hand(), s().Hands[kPlayerSeat]);
+        EXPECT_EQ(view.Count(kComputerSeat), 2);
     }
 }
 

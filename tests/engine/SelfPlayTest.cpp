@@ -157,8 +157,8 @@ TEST(SelfPlay, TheCommandsPlayTheGamesOfThePositionAlone)
         PlayLowestCardOnPosition(play, forPosition);
         const TPlayState& played = game.Position();
         ASSERT_EQ(played.Result(), play.Result()) << "game " << g;
-        ASSERT_EQ(played.Hand(TSide::Player), play.Hand(TSide::Player)) << "game " << g;
-        ASSERT_EQ(played.Hand(TSide::Computer), play.Hand(TSide::Computer)) << "game " << g;
+        ASSERT_EQ(played.Hand(kPlayerSeat), play.Hand(kPlayerSeat)) << "game " << g;
+        ASSERT_EQ(played.Hand(kComputerSeat), play.Hand(kComputerSeat)) << "game " << g;
         ASSERT_EQ(played.Cards().Discards, play.Cards().Discards) << "game " << g;
     }
 }

@@ -71,9 +71,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     int moves = 0;
     for (std::size_t i = 9; i < size && !position.IsOver(); ++i, ++moves)
         position.Play(PickMove(position.Moves(), data[i]));
-    while (!position.IsOver() && position.ToMove() != TSide::Computer && moves++ < kMoveLimit)
+    while (!position.IsOver() && position.ToMove() != kComputerSeat && moves++ < kMoveLimit)
         position.Play(PickMove(position.Moves(), 0));
-    if (position.IsOver() || position.ToMove() != TSide::Computer)
+    if (position.IsOver() || position.ToMove() != kComputerSeat)
         return 0;
 
     TMt64Random thinking(~seed);

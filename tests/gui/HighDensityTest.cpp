@@ -3,8 +3,8 @@
 // finer pictures, not the 1x ones enlarged, with smooth corners, while the card buttons' corners
 // still pass clicks to the table as at 1x.
 #include "DeckImages.h"
-#include "MainWindowTestCase.h"
 #include "DiscardsWindow.h"
+#include "MainWindowTestCase.h"
 
 #include "Position.h"
 
@@ -112,7 +112,7 @@ private slots:
     void handCardsAreDrawnFromTheFinePictures()
     {
         window().StartNewGame();
-        const TCardNo card = window().State().PlayerHand.lowest();
+        const TCardNo card = window().State().Hands[kPlayerSeat].lowest();
         TCardImg* button = window().Cards(card);
         QVERIFY(button->isVisible());
         const QImage shown = window().grab().toImage();
@@ -149,7 +149,7 @@ private slots:
     void cornersAreSmooth()
     {
         window().StartNewGame();
-        TCardImg* button = window().Cards(window().State().PlayerHand.lowest());
+        TCardImg* button = window().Cards(window().State().Hands[kPlayerSeat].lowest());
         const QImage shown = window().grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QPoint at = button->mapTo(&window(), QPoint());
         const QImage table

@@ -68,12 +68,12 @@ private slots:
         window().show();
         QVERIFY(QTest::qWaitForWindowExposed(&window()));
         TBoutRecord record;
-        record.CardLaid(TSide::Computer, 21, TLay::Lead);
-        record.CardLaid(TSide::Player, 25, TLay::Beat);
-        record.CardLaid(TSide::Computer, 22, TLay::Add);
+        record.CardLaid(kComputerSeat, 21, TLay::Lead);
+        record.CardLaid(kPlayerSeat, 25, TLay::Beat);
+        record.CardLaid(kComputerSeat, 22, TLay::Add);
         TCardSet thrownIn;
         thrownIn.add(23);
-        record.TableTaken(TSide::Player, {}, thrownIn);
+        record.TableTaken(kPlayerSeat, {}, thrownIn);
         TLastBoutWindow bout(window().CardPictures());
         bout.ShowBout(record);
         const QRect lead = bout.CardPlace(21);

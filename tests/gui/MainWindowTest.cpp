@@ -70,15 +70,15 @@ private slots:
         QFETCH(int, step);
         TGameState state = MakeState({ {}, { 1 } });
         for (int i = 0; i < cards; ++i)
-            state.PlayerHand.add(36 - 2 * i);
-        state.PlayerCount = std::uint8_t(cards);
+            state.Hands[kPlayerSeat].add(36 - 2 * i);
+        state.Counts[kPlayerSeat] = std::uint8_t(cards);
         window().Game().SetPosition(state, TStage::PlayerAttacks);
         window().LayoutPlayerHand();
         int x = 10;
         for (int n = 1; n <= 36; ++n) {
             TCardImg* card = window().Cards(n);
-            QCOMPARE(card->isVisible(), state.PlayerHand.contains(n));
-            if (!state.PlayerHand.contains(n))
+            QCOMPARE(card->isVisible(), state.Hands[kPlayerSeat].contains(n));
+            if (!state.Hands[kPlayerSeat].contains(n))
                 continue;
             QCOMPARE(card->pos(), QPoint(x, 250));
             QCOMPARE(card->size(), window().CardPictures().Size());
@@ -139,7 +139,7 @@ private slots:
         ClickCard(window(), 9);
         ClickCard(window(), 9);
         QCOMPARE(window().Cards(9)->y(), 240);
-        QCOMPARE(window().State().PlayerCount, 3);
+        QCOMPARE(window().State().Counts[kPlayerSeat], 3);
         QCOMPARE(window().State().TableCount, 1);
     }
 
@@ -228,7 +228,7 @@ private slots:
         // "Старт" starts the next game.
         QTest::mouseClick(ActionButton(window()), Qt::LeftButton);
         QCOMPARE(window().State().DeckCount + window().State().TableCount
-                + window().State().PlayerCount + window().State().ComputerCount,
+                + window().State().Counts[kPlayerSeat] + window().State().Counts[kComputerSeat],
             36);
     }
 
@@ -289,7 +289,8 @@ private slots:
         Item(window(), "SoundAction")->trigger();
         QCOMPARE(window().Game().SoundOn, 0);
         QVERIFY(!Item(window(), "SoundAction")->isChecked());
-        QTest::mouseDClick(window().findChild<TPanel*>(QStringLiteral("MessagePanel")), Qt::LeftButton);
+        QTest::mouseDClick(
+            window().findChild<TPanel*>(QStringLiteral("MessagePanel")), Qt::LeftButton);
         QCOMPARE(fixture().cues.cues, QStringList { QStringLiteral("Snd03.wav") });
         QCOMPARE(window().CardPictures().Height(), 100);
 
@@ -340,7 +341,7 @@ private slots:
         window().centralWidget()->installEventFilter(&counter);
         window().PressActionButton(); // "Бито", straight from the handler: no event loop runs
         window().centralWidget()->removeEventFilter(&counter);
-        QCOMPARE(window().State().ComputerCount, 6 - 1); // drew 3, then led
+        QCOMPARE(window().State().Counts[kComputerSeat], 6 - 1); // drew 3, then led
         QCOMPARE(counter.paints, frames);
     }
 
@@ -406,7 +407,7 @@ private slots:
         QCOMPARE(window().State().DeckCount, before.DeckCount);
         QCOMPARE(int(window().Stage()), int(TStage::Idle));
         QTest::keyClick(&window(), Qt::Key_F5);
-        QCOMPARE(window().State().PlayerCount, 6);
+        QCOMPARE(window().State().Counts[kPlayerSeat], 6);
         QVERIFY(window().Stage() != TStage::Idle);
         QTest::keyClick(&window(), Qt::Key_Escape);
         QVERIFY(!window().isVisible());
@@ -432,7 +433,7 @@ private slots:
             QVERIFY2(++moves < 300, "the game does not end");
             const TGameState before = window().State();
             bool played = false;
-            for (TCardNo card : before.PlayerHand) {
+            for (TCardNo card : before.Hands[kPlayerSeat]) {
                 QTest::mouseDClick(window().windowHandle(), Qt::LeftButton, {},
                     window().Cards(card)->mapTo(&window(), QPoint(35, 55)));
                 // A card played may come back as a drawn one to the same count: any change
@@ -453,7 +454,7 @@ private slots:
             QStringLiteral("Игра в \"Тальвеи\" ver.2.5 Счёт - %1:%2")
                 .arg(end.Wins)
                 .arg(end.Losses));
-        QVERIFY(end.PlayerCount == 0 || end.ComputerCount == 0);
+        QVERIFY(end.Counts[kPlayerSeat] == 0 || end.Counts[kComputerSeat] == 0);
     }
 
     void cardNames()

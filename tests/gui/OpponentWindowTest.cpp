@@ -150,7 +150,7 @@ private slots:
         // The seat is held at its gate: whatever the clicks set going has been delivered here.
         QCoreApplication::processEvents();
         QCOMPARE(Table(window().State()), std::vector<int> { 30 });
-        QVERIFY(window().State().PlayerHand.contains(32));
+        QVERIFY(window().State().Hands[kPlayerSeat].contains(32));
 
         seat.Release(); // beats the king of clubs
         QTRY_VERIFY(window().State().TableCount >= 2);

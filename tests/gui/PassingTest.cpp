@@ -77,7 +77,7 @@ struct TPassesSeen
         for (const TBout* bout : { &window.Bouts().Current(), &window.Bouts().Last() })
             for (const TBoutCard& laid : bout->cards)
                 if (laid.how == TLay::Transfer)
-                    (laid.side == TSide::Player ? player : computer) = true;
+                    (laid.side == kPlayerSeat ? player : computer) = true;
     }
 };
 
@@ -146,7 +146,7 @@ private:
             const TCardNo card = passes.lowest();
             const bool couldBeat = window().Game().PlayerView().Legal().contains(card);
             Play(card, input, couldBeat);
-            QVERIFY(!window().State().PlayerHand.contains(card));
+            QVERIFY(!window().State().Hands[kPlayerSeat].contains(card));
             QCOMPARE(LaidAs(window(), card), std::optional<TLay>(TLay::Transfer));
             return;
         }
@@ -220,10 +220,9 @@ private slots:
         Position(kSevenOfSpades, TStage::PlayerDefends);
         ComputerLeads();
         QCOMPARE(window().Game().PassCards(), Cards({ 8, 5 }));
-        QCOMPARE(
-            PanelText(window()), QStringLiteral("Отбивайтесь или переводите..."));
+        QCOMPARE(PanelText(window()), QStringLiteral("Отбивайтесь или переводите..."));
         Play(TCardNo(card), TInput(input), shift);
-        QVERIFY(!window().State().PlayerHand.contains(card));
+        QVERIFY(!window().State().Hands[kPlayerSeat].contains(card));
         QCOMPARE(LaidAs(window(), TCardNo(card)),
             std::optional<TLay>(passes ? TLay::Transfer : TLay::Beat));
         QVERIFY(window().Game().isConsistent());
@@ -263,7 +262,7 @@ private slots:
         QCOMPARE(pairs[0].beatenBy, TCardNo(11));
         QCOMPARE(pairs[1].attack.card, TCardNo(8));
         QCOMPARE(pairs[1].beatenBy, TCardNo(12));
-        QCOMPARE(pairs[1].defender, TSide::Computer);
+        QCOMPARE(pairs[1].defender, kComputerSeat);
     }
 
     // The computer passes rather than beat with a trump: the player is told, defends against
@@ -277,12 +276,11 @@ private slots:
         QCOMPARE(window().Stage(), TStage::PlayerDefends);
         QCOMPARE(Announced(window()),
             QStringLiteral("Противник переводит семёркой бубен. Отбивайтесь."));
-        QCOMPARE(
-            PanelText(window()), QStringLiteral("Отбивайтесь или переводите..."));
+        QCOMPARE(PanelText(window()), QStringLiteral("Отбивайтесь или переводите..."));
         QCOMPARE(window().Game().PlayerView().Target(), TCardNo(5));
         // The ace of spades cannot answer the seven of diamonds, which waits first.
         Play(35, TInput::Keys, false);
-        QVERIFY(window().State().PlayerHand.contains(35));
+        QVERIFY(window().State().Hands[kPlayerSeat].contains(35));
         QVERIFY(Announced(window()).endsWith(QStringLiteral("Эта карта не подходит.")));
         Play(33, TInput::Keys, false);
         Play(35, TInput::Keys, false);
@@ -357,7 +355,7 @@ private slots:
                 QVERIFY(window().Game().isConsistent());
             }
             const TGameState& end = window().State();
-            QVERIFY(end.PlayerCount == 0 || end.ComputerCount == 0);
+            QVERIFY(end.Counts[kPlayerSeat] == 0 || end.Counts[kComputerSeat] == 0);
         }
     }
 };

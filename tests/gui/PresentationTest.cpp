@@ -186,8 +186,8 @@ private slots:
         std::vector<int> hand;
         TGameState state = MakeState({ {}, {}, { 1, 5, 2, 9 } });
         for (int c = 13; c < 13 + cards; ++c)
-            state.ComputerHand.add(c);
-        state.ComputerCount = std::uint8_t(cards);
+            state.Hands[kComputerSeat].add(c);
+        state.Counts[kComputerSeat] = std::uint8_t(cards);
         const QImage table = Picture(state).TableBitmap();
         QVERIFY(PictureAt(table, lastLeft, 5, m_back));
         QVERIFY(PictureAt(table.copy(10, 5, 20, kHeight), 0, 0, m_back.copy(0, 0, 20, kHeight)));

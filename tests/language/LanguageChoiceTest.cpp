@@ -212,7 +212,7 @@ private slots:
         QFETCH(QStringList, expected);
         const TTranslations translations(language);
         TGameState state;
-        state.ComputerCount = 1;
+        state.Counts[kComputerSeat] = 1;
         state.DeckCount = 3;
         state.Deck[1] = 36; // the ace of hearts
         state.TrumpCards = SuitCards(SuitOf(36));
@@ -322,7 +322,7 @@ private slots:
         QFETCH(QStringList, expected);
         const TTranslations translations(language);
         TGameState state;
-        state.ComputerCount = 2;
+        state.Counts[kComputerSeat] = 2;
         state.Deck[1] = 36; // the ace of hearts
         state.TrumpCards = SuitCards(SuitOf(36));
         // The computer's seven of spades, the player's seven of hearts passed on, the computer's
@@ -330,12 +330,12 @@ private slots:
         const std::vector<TTableCard> table = { { 7, true, TTableRole::Attack },
             { 8, false, TTableRole::Attack }, { 12, true, TTableRole::Answer } };
         TBoutRecord record;
-        record.CardLaid(TSide::Player, 7, TLay::Lead);
-        record.CardLaid(TSide::Computer, 5, TLay::Transfer);
-        record.CardLaid(TSide::Player, 8, TLay::Transfer);
-        record.CardLaid(TSide::Computer, 12, TLay::Beat);
-        record.CardLaid(TSide::Computer, 9, TLay::Beat);
-        record.CardLaid(TSide::Computer, 11, TLay::Beat);
+        record.CardLaid(kPlayerSeat, 7, TLay::Lead);
+        record.CardLaid(kComputerSeat, 5, TLay::Transfer);
+        record.CardLaid(kPlayerSeat, 8, TLay::Transfer);
+        record.CardLaid(kComputerSeat, 12, TLay::Beat);
+        record.CardLaid(kComputerSeat, 9, TLay::Beat);
+        record.CardLaid(kComputerSeat, 11, TLay::Beat);
         record.BoutBeaten({});
         const QStringList said
             = QStringList { GameTexts::computerPassesOn(5), GameTexts::playerPassedOn(8),

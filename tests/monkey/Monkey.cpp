@@ -155,7 +155,7 @@ QString TMonkey::ClickAnywhere(bool twice)
 
 QString TMonkey::ClickCard(bool twice)
 {
-    const TCardSet hand = m_window.State().PlayerHand;
+    const TCardSet hand = m_window.State().Hands[kPlayerSeat];
     if (hand.count() == 0)
         return ClickAnywhere(twice);
     int k = Below(hand.count());

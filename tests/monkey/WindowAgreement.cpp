@@ -31,7 +31,7 @@ QString HandDisagreement(TMainFrm& window)
     for (int n = 1; n <= kCardCount; ++n) {
         const TCardImg* card = window.Cards(n);
         const bool shown = !card->isHidden();
-        if (shown != state.PlayerHand.contains(n))
+        if (shown != state.Hands[kPlayerSeat].contains(n))
             return QStringLiteral("card %1 is %2 but %3 the hand")
                 .arg(n)
                 .arg(shown ? "shown" : "hidden", shown ? "not in" : "in");
@@ -65,9 +65,8 @@ QString StageDisagreement(TMainFrm& window)
         return QStringLiteral("the button reads \"%1\" at stage %2").arg(ok->text()).arg(stage);
     // With passing the defending player's panel names it.
     const bool passingDefence = game.Rules().Passing() && game.Stage() == TStage::PlayerDefends;
-    const QString panelText = passingDefence
-        ? QStringLiteral("Отбивайтесь или переводите...")
-        : QString::fromUtf8(look.panel);
+    const QString panelText = passingDefence ? QStringLiteral("Отбивайтесь или переводите...")
+                                             : QString::fromUtf8(look.panel);
     if (panel->text() != panelText)
         return QStringLiteral("the panel reads \"%1\" at stage %2").arg(panel->text()).arg(stage);
     if (ok->isHidden() == game.ActionButtonVisible())

@@ -17,12 +17,12 @@ namespace {
 int BruteForce(const TPlayState& s, std::vector<TEndgameSolver::TKey>& path)
 {
     if (s.IsOver())
-        return int(s.Result());
+        return s.Result().ValueFor(TEndgameSolver::kValuedSeat);
     const TEndgameSolver::TKey key = TEndgameSolver::Key(s);
     if (std::find(path.begin(), path.end(), key) != path.end())
         return 0;
     path.push_back(key);
-    const bool player = s.ToMove() == TSide::Player;
+    const bool player = s.ToMove() == TEndgameSolver::kValuedSeat;
     int best = player ? -2 : 2;
     const TLegalMoves legal = s.Moves();
     std::vector<TMove> moves;
@@ -66,11 +66,11 @@ TPlayState TinyPosition(std::mt19937_64& rng, int playerCards, int computerCards
     for (int i = 2; i <= deckCards; ++i)
         s.Deck[std::size_t(i)] = cards[next++];
     for (int i = 0; i < playerCards; ++i)
-        s.PlayerHand.add(cards[next++]);
+        s.Hands[kPlayerSeat].add(cards[next++]);
     for (int i = 0; i < computerCards; ++i)
-        s.ComputerHand.add(cards[next++]);
-    s.PlayerCount = std::uint8_t(playerCards);
-    s.ComputerCount = std::uint8_t(computerCards);
+        s.Hands[kComputerSeat].add(cards[next++]);
+    s.Counts[kPlayerSeat] = std::uint8_t(playerCards);
+    s.Counts[kComputerSeat] = std::uint8_t(computerCards);
     if (computerLed) {
         s.TableCards[1] = cards[next++];
         s.TableCount = 1;
@@ -86,7 +86,7 @@ TPlayState TinyPosition(std::mt19937_64& rng, int playerCards, int computerCards
     game.SetRules(rules);
     game.SetPosition(s, computerLed ? TStage::PlayerDefends : TStage::PlayerAttacks);
     EXPECT_TRUE(game.isConsistent());
-    return TPlayState::FromView(game.PlayerView(), s.ComputerHand, s.Deck);
+    return TPlayState::FromView(game.PlayerView(), s.Hands, s.Deck);
 }
 
 // The exact search against plain minimax on hundreds of small positions: the same value, and the
@@ -174,14 +174,14 @@ TEST(EndgameSolver, EndsOnLinesThatGoRound)
 {
     TPlayState s;
     TGameState cards;
-    cards.PlayerHand = TCardSet::fromMask(55834578320ULL);
-    cards.ComputerHand = TCardSet::fromMask(8590479880ULL);
-    cards.PlayerCount = 8;
-    cards.ComputerCount = 6;
+    cards.Hands[kPlayerSeat] = TCardSet::fromMask(55834578320ULL);
+    cards.Hands[kComputerSeat] = TCardSet::fromMask(8590479880ULL);
+    cards.Counts[kPlayerSeat] = 8;
+    cards.Counts[kComputerSeat] = 6;
     cards.TrumpCards = TCardSet::fromMask(9162596898ULL);
     cards.Discards = TCardSet::fromMask(4294418535ULL);
     cards.Deck[1] = cards.TrumpCards.lowest();
-    s.Arrange(cards, {}, TSide::Computer, TPhase::Lead, 8, TRules { TRuleSet::Passing });
+    s.Arrange(cards, {}, kComputerSeat, TPhase::Lead, 8, TRules { TRuleSet::Passing });
     TEndgameSolver solver(16);
     const std::optional<TEndgameSolver::TBest> best = solver.BestMoves(s, 2'000'000);
     if (best) {

@@ -45,7 +45,7 @@ public:
     {
         if (OnlyPass(view))
             return TMove::Pass();
-        Compare(view, m_game.State().PlayerHand);
+        Compare(view, m_game.State().Hands);
         const TCardNo code = RandomMove(view.Moves(), m_rng);
         Model.Step(code);
         return TMove::Of(code);
@@ -59,7 +59,7 @@ public:
             m_game.PressActionButton();
             return;
         }
-        Compare(view, m_game.State().ComputerHand);
+        Compare(view, m_game.State().Hands);
         const TCardNo code = RandomMove(view.Moves(), m_rng);
         Model.Step(code);
         const TMove move = TMove::Of(code);
@@ -81,15 +81,15 @@ private:
         return view.Legal().empty() && view.Transfers().empty();
     }
 
-    void Compare(const TSeatView& view, TCardSet otherHand)
+    void Compare(const TSeatView& view, const TPerSeat<TCardSet>& hands)
     {
-        const TPlayState fresh = TPlayState::FromView(view, otherHand, m_game.State().Deck);
+        const TPlayState fresh = TPlayState::FromView(view, hands, m_game.State().Deck);
         if (!Started) {
             Model = fresh;
             Started = true;
         }
         ++Compared;
-        ASSERT_EQ(Model.ToMove(), view.Side());
+        ASSERT_EQ(Model.ToMove(), view.Seat());
         ASSERT_EQ(Model.Decision(), view.Decision());
         ASSERT_EQ(Model.Legal(), view.Legal());
         ASSERT_EQ(Model.Transfers(), view.Transfers());
@@ -154,7 +154,7 @@ TEST_P(PlayState, FollowsTheGameThroughRandomGames)
         }
         ASSERT_TRUE(lockstep.Model.IsOver());
         const int result = game.State().Wins - game.State().Losses;
-        ASSERT_EQ(int(lockstep.Model.Result()), result);
+        ASSERT_EQ(lockstep.Model.Result().ValueFor(kPlayerSeat), result);
         compared += lockstep.Compared;
         transfers += lockstep.Transfers;
     }

@@ -65,16 +65,16 @@ std::optional<std::pair<TGameState, TStage>> MidGame(
     const TPlayState& a = again.Position();
     const TPlayState& b = game.Position();
     if (a.Attacker() != b.Attacker() || a.Phase() != b.Phase() || a.Unbeaten() != b.Unbeaten()
-        || a.TableBy(TSide::Computer) != b.TableBy(TSide::Computer))
+        || a.TableBy(kComputerSeat) != b.TableBy(kComputerSeat))
         return std::nullopt;
     return std::make_pair(game.State(), game.Stage());
 }
 
 // The hidden cards of one side, shuffled among their places: the hand's cards (but the one kept)
 // and the deck below the face-up trump.
-TGameState Permuted(TGameState s, TSide hidden, TCardNo keep, std::mt19937_64& rng)
+TGameState Permuted(TGameState s, TSeatNo hidden, TCardNo keep, std::mt19937_64& rng)
 {
-    TCardSet& hand = hidden == TSide::Player ? s.PlayerHand : s.ComputerHand;
+    TCardSet& hand = hidden == kPlayerSeat ? s.Hands[kPlayerSeat] : s.Hands[kComputerSeat];
     std::vector<TCardNo> cards;
     for (TCardNo c : hand)
         if (c != keep)
@@ -165,7 +165,8 @@ TEST_P(SearchSeatRules, HiddenCardsNeverChangeTheDecision)
                 ask = TAsk::ComputerLeads;
             break;
         case 2:
-            playerCard = (s.PlayerHand & (s.TableCount == 0 ? TCardSet::all() : ranks)).lowest();
+            playerCard
+                = (s.Hands[kPlayerSeat] & (s.TableCount == 0 ? TCardSet::all() : ranks)).lowest();
             if (stage == TStage::PlayerAttacks && playerCard != 0)
                 ask = TAsk::ComputerDefends;
             break;
@@ -174,7 +175,7 @@ TEST_P(SearchSeatRules, HiddenCardsNeverChangeTheDecision)
                 ask = TAsk::ComputerThrowsIn;
             break;
         }
-        const TSide hidden = ask == TAsk::PlayerChair ? TSide::Computer : TSide::Player;
+        const TSeatNo hidden = ask == TAsk::PlayerChair ? kComputerSeat : kPlayerSeat;
         const TGameState other = Permuted(s, hidden, playerCard, rng);
         SCOPED_TRACE(testing::Message() << "seed " << seed << " ask " << int(ask));
         const auto first = FirstDecision(s, stage, ask, playerCard, seed, Rules());

@@ -274,7 +274,7 @@ TEST(GameSession, DealsOfASeedAndOfAChosenDeck)
     fresh.NewGame();
     reseeded.NewGame();
     EXPECT_TRUE(fresh.Game().State().Deck == reseeded.Game().State().Deck);
-    EXPECT_EQ(fresh.Game().State().PlayerHand, reseeded.Game().State().PlayerHand);
+    EXPECT_EQ(fresh.Game().State().Hands[kPlayerSeat], reseeded.Game().State().Hands[kPlayerSeat]);
 
     std::array<TCardNo, 36> order;
     for (int i = 0; i < 36; ++i)

@@ -22,13 +22,13 @@ inline TGameState MakeState(const TPosition& p)
     TGameState s;
     TCardSet placed;
     for (int c : p.player) {
-        s.PlayerHand.add(c);
-        ++s.PlayerCount;
+        s.Hands[kPlayerSeat].add(c);
+        ++s.Counts[kPlayerSeat];
         placed.add(c);
     }
     for (int c : p.computer) {
-        s.ComputerHand.add(c);
-        ++s.ComputerCount;
+        s.Hands[kComputerSeat].add(c);
+        ++s.Counts[kComputerSeat];
         placed.add(c);
     }
     for (int c : p.table) {
