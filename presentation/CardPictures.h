@@ -14,9 +14,9 @@
 class QPainter;
 
 // One card design, loaded: the card size, the corner ellipse of the card outline, the 36 faces
-// and the back. A value: the main window owns the current one and hands it to whatever draws a
-// card; loading a design, or the same design for another screen, makes a new value. A
-// default-made one has no design: its size is 0 and it draws nothing.
+// and the back. A value: the main window's design loader owns the current one and hands it to
+// whatever draws a card; loading a design, or the same design for another screen, makes a new
+// value. A default-made one has no design: its size is 0 and it draws nothing.
 //
 // A card covers Width() x Height() of a canvas's logical pixels whatever the ratios of pictures
 // and canvas. Where they are equal a card is copied pixel for pixel. Where they differ (the 2x

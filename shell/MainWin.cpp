@@ -5,14 +5,12 @@
 #include "AppTitle.h"
 #include "CueFiles.h"
 #include "Cursors.h"
-#include "DeckImages.h"
 #include "DiscardsWindow.h"
-#include "FontUnits.h"
 #include "GameTexts.h"
 #include "HintFrame.h"
 #include "LastBoutWindow.h"
 #include "RowLayout.h"
-#include "TableLayout.h"
+#include "TableTips.h"
 #include "TileFile.h"
 #include "ui_MainFrm.h"
 
@@ -24,11 +22,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
-#include <QToolTip>
 #include <QWindow>
-
-#include <array>
-#include <cmath>
 
 TMainFrm::TMainFrm(std::uint64_t seed, ICuePlayer* cues, QWidget* parent)
     : QMainWindow(parent)
@@ -58,32 +52,30 @@ void TMainFrm::FormCreate()
         | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     // F1 belongs to the "Игра" menu item, which runs nothing: the key is taken and does nothing.
     ui->GameMenu->menuAction()->setShortcut(QKeySequence(Qt::Key_F1));
-    UseFontPixelSizes();
-    m_buttonBase = ui->ActionButton->geometry();
-    m_panelBase = ui->MessagePanel->geometry();
-    m_clientBase = ui->ClientArea->minimumSize();
+    m_geometry.TakeParts(*ui->ClientArea, *ui->ActionButton, *ui->MessagePanel, *ui->ScaleGroup);
+    m_designs.TakeItems(*ui->DesignGroup, *ui->RandomDesignAction);
     ConnectMenu();
 
     m_session.SetSound(true);
     m_session.SetAnimation(true);
     // The ratio of the screen the window will open on; checked again once it is shown.
-    m_ratio = devicePixelRatioF();
+    m_geometry.TakeRatio();
     InstallCursors();
 
     const QSize client = ui->ClientArea->minimumSize();
     m_picture = TTablePicture(
-        QSize(client.width(), client.height() - ui->MessagePanel->height()), m_ratio);
+        QSize(client.width(), client.height() - ui->MessagePanel->height()), m_geometry.Ratio());
     ui->ClientArea->SetPicture(&m_picture.TableBitmap());
     LoadDesk();
 
     CreateCards();
     SetUpAccessibility();
-    // Tooltips of the table and the panel (and, below, the first frame's end).
-    ui->ClientArea->installEventFilter(this);
-    ui->MessagePanel->installEventFilter(this);
+    ui->ClientArea->installEventFilter(this); // for the first frame's end, below
+    new TTableTips(*ui->ClientArea, *ui->MessagePanel,
+        { m_game, m_picture, m_cardPictures, m_geometry, [this] { return TableRows(); } });
     layout()->activate(); // the outer size is needed for the banner below
 
-    SelectFirstDesign(int(m_session.Streams().Design.Below(5)) + 1);
+    SelectFirstDesign(m_designs.RandomDesign());
     PaintBackground(); // the table of a game not yet started: no card on it
     ShowBanner(GameTexts::titleBanner());
     m_titleOnTable = true;
@@ -129,20 +121,14 @@ void TMainFrm::PlaceTitleBanner()
     ui->ClientArea->update();
 }
 
-// On a screen with another ratio the design, the cursors and the table picture are made again
-// for it; the game and the frame on the table stay as they are.
+// The game and the frame on the table stay as they are.
 void TMainFrm::UpdateRatio()
 {
-    const qreal ratio = devicePixelRatioF();
-    if (ratio == m_ratio)
+    if (!m_geometry.TakeRatio())
         return;
-    m_ratio = ratio;
-    // A first design still waiting for the first frame is read at the new ratio when it comes.
-    if (m_pendingDesign == 0)
-        if (std::optional<TCardPictures> pictures = LoadDeckImages(m_design, DrawingRatio()))
-            m_cardPictures = std::move(*pictures);
+    m_designs.Reload();
     InstallCursors();
-    m_picture.SetRatio(DrawingRatio(), m_cardPictures);
+    m_picture.SetRatio(m_geometry.DrawingRatio(), m_cardPictures);
     for (int n = 1; n <= kCardCount; ++n)
         m_cards[size_t(n)]->update();
     ui->ClientArea->update();
@@ -201,66 +187,26 @@ void TMainFrm::InstallCursors()
     for (QWidget* part : parts) {
         const QVariant n = part->property("Cursor");
         if (n.isValid())
-            part->setCursor(ScreenCursor(n.toInt(), m_ratio));
+            part->setCursor(ScreenCursor(n.toInt(), m_geometry.Ratio()));
     }
-    const QCursor hand = ScreenCursor(1, m_ratio);
+    const QCursor hand = ScreenCursor(1, m_geometry.Ratio());
     for (TCardImg* card : m_cards)
         if (card)
             card->setCursor(hand);
 }
 
-// The form gives its font sizes in points at 96 dots per inch; as pixel sizes the texts keep the
-// size they were laid out for whatever the screen's resolution.
-void TMainFrm::UseFontPixelSizes()
-{
-    for (QWidget* part :
-        { static_cast<QWidget*>(ui->ActionButton), static_cast<QWidget*>(ui->MessagePanel) }) {
-        QFont font = part->font();
-        if (font.pointSize() > 0)
-            font.setPixelSize(PointsToPixels(font.pointSize()));
-        part->setFont(font);
-    }
-    m_buttonFontBase = ui->ActionButton->font().pixelSize();
-    m_panelFontBase = ui->MessagePanel->font().pixelSize();
-}
-
 // --- The scale.
-
-QRect TMainFrm::Scaled(QRect rect) const
-{
-    const QPoint from(Scaled(rect.left()), Scaled(rect.top()));
-    const QPoint to(Scaled(rect.left() + rect.width()), Scaled(rect.top() + rect.height()));
-    return QRect(from, QSize(to.x() - from.x(), to.y() - from.y()));
-}
-
-QSize TMainFrm::PictureOuter() const
-{
-    const QSize outer = OuterSize();
-    if (m_scale == 1)
-        return outer;
-    return QSize(qRound(outer.width() / m_scale), qRound(outer.height() / m_scale));
-}
-
-namespace {
-const std::array<int, 4> kScales { 100, 125, 150, 200 };
-}
 
 void TMainFrm::ZoomIn()
 {
-    for (int percent : kScales)
-        if (percent > qRound(m_scale * 100)) {
-            SetScale(percent / 100.0);
-            return;
-        }
+    if (const std::optional<qreal> scale = m_geometry.Larger())
+        SetScale(*scale);
 }
 
 void TMainFrm::ZoomOut()
 {
-    for (auto it = kScales.rbegin(); it != kScales.rend(); ++it)
-        if (*it < qRound(m_scale * 100)) {
-            SetScale(*it / 100.0);
-            return;
-        }
+    if (const std::optional<qreal> scale = m_geometry.Smaller())
+        SetScale(*scale);
 }
 
 // The game and the frame on the table stay as they are: the parts take their new places and
@@ -268,58 +214,20 @@ void TMainFrm::ZoomOut()
 // and the window, fixed at its new size, is kept on the screen.
 void TMainFrm::SetScale(qreal scale)
 {
-    for (QAction* item : ui->ScaleGroup->actions())
-        if (item->property("Tag").toInt() == qRound(scale * 100))
-            item->setChecked(true);
-    if (scale == m_scale || scale <= 0)
+    if (!m_geometry.SetScale(scale))
         return;
-    m_scale = scale;
-    ui->ClientArea->SetScale(scale);
-    ui->ClientArea->setFixedSize(Scaled(m_clientBase.width()), Scaled(m_clientBase.height()));
-    ui->ActionButton->setGeometry(Scaled(m_buttonBase));
-    ui->MessagePanel->setGeometry(Scaled(m_panelBase));
-    for (const auto& [part, base] : { std::pair<QWidget*, int>(ui->ActionButton, m_buttonFontBase),
-             std::pair<QWidget*, int>(ui->MessagePanel, m_panelFontBase) }) {
-        QFont font = part->font();
-        if (base > 0)
-            font.setPixelSize(Scaled(base));
-        part->setFont(font);
-    }
-    // A first design still waiting for the first frame is read at the new ratio when it comes.
-    if (m_pendingDesign == 0)
-        if (std::optional<TCardPictures> pictures = LoadDeckImages(m_design, DrawingRatio()))
-            m_cardPictures = std::move(*pictures);
+    m_designs.Reload();
     for (TCardImg* card : m_cards)
         if (card)
             card->SetScale(scale);
     layout()->activate();
-    m_picture.SetRatio(DrawingRatio(), m_cardPictures, PictureOuter());
+    m_picture.SetRatio(m_geometry.DrawingRatio(), m_cardPictures, PictureOuter());
     if (m_titleOnTable)
         m_titleOuter = PictureOuter();
     LayoutPlayerHand();
     FormPaint();
-    KeepOnScreen();
+    m_geometry.KeepOnScreen();
     UpdateLastBoutWindow(); // its cards come from the design read again
-}
-
-// Grown, the window may reach past the screen's edge: it is moved back, as far as its top-left
-// corner, which stays on the screen.
-void TMainFrm::KeepOnScreen()
-{
-    const QScreen* shownOn = screen();
-    if (!shownOn || !isVisible())
-        return;
-    const QRect room = shownOn->availableGeometry();
-    const QRect frame = frameGeometry();
-    QPoint to = frame.topLeft();
-    if (frame.right() > room.right())
-        to.rx() -= frame.right() - room.right();
-    if (frame.bottom() > room.bottom())
-        to.ry() -= frame.bottom() - room.bottom();
-    to.setX(std::max(to.x(), room.left()));
-    to.setY(std::max(to.y(), room.top()));
-    if (to != frame.topLeft())
-        move(to);
 }
 
 void TMainFrm::LiftCard(TCardImg* card, bool lifted)
@@ -359,7 +267,8 @@ void TMainFrm::LoadDesk()
 
 void TMainFrm::CreateCards()
 {
-    const QCursor hand = ScreenCursor(1, m_ratio); // made once: each is a picture to convert
+    // Made once: each is a picture to convert.
+    const QCursor hand = ScreenCursor(1, m_geometry.Ratio());
     for (int n = 1; n <= kCardCount; ++n) {
         auto* card = new TCardImg(TCardNo(n), m_cardPictures, ui->ClientArea);
         card->setCursor(hand);
@@ -368,20 +277,6 @@ void TMainFrm::CreateCards()
             [this, card] { CardClick(card, card->ShiftClick()); });
         m_cards[size_t(n)] = card;
     }
-}
-
-// Made at the first deal rather than with the window: no icon of a suit is shown before it, and
-// each is made once for the whole run.
-const QIcon& TMainFrm::SuitIcon(int suit)
-{
-    QIcon& icon = m_suitIcons[size_t(suit)];
-    if (icon.isNull()) {
-        // 64 pixels serve a 32-pixel icon on a screen of twice the density.
-        for (int size : { 64, 32, 16 })
-            icon.addFile(
-                QStringLiteral(":/icons/ICO%1-%2.png").arg(suit + 1).arg(size), QSize(size, size));
-    }
-    return icon;
 }
 
 TStage TMainFrm::Stage() const
@@ -394,7 +289,7 @@ void TMainFrm::StartNewGame()
     if (m_session.Wait([this] { StartNewGame(); }))
         return;
     const TSpokenCommand command(*this);
-    if (m_randomDesign)
+    if (m_designs.RandomEachGame())
         ChooseDesign(nullptr);
     m_session.NewGame();
     ShowThinking();
@@ -455,10 +350,7 @@ void TMainFrm::PlayCard(TCardImg* Sender, bool passOn)
 
 void TMainFrm::ChooseDesign(QAction* Sender)
 {
-    if (Sender)
-        SelectDeck(Sender->property("Tag").toInt());
-    else
-        SelectDeck(int(m_session.Streams().Design.Below(5)) + 1);
+    m_designs.Select(Sender ? Sender->property("Tag").toInt() : m_designs.RandomDesign());
     RefreshAfterDesignChange();
 }
 
@@ -468,52 +360,23 @@ void TMainFrm::MessagePanelDoubleClick()
 {
     if (m_cues)
         m_cues->Play(CueFile(TCue::Won), TCueMode::Async);
-    SelectDeck(6);
+    m_designs.Select(6);
     RefreshAfterDesignChange();
 }
 
 void TMainFrm::ToggleRandomDesign()
 {
-    m_randomDesign = !m_randomDesign;
-    ui->RandomDesignAction->setChecked(m_randomDesign);
+    m_designs.ToggleRandom();
 }
 
-void TMainFrm::SelectDeck(int Design)
-{
-    m_pendingDesign = 0; // a design chosen now replaces the first one if it is still unread
-    if (std::optional<TCardPictures> pictures = LoadDeckImages(Design, DrawingRatio()))
-        m_cardPictures = std::move(*pictures);
-    m_design = Design;
-    TickDesignItem(Design);
-}
-
-void TMainFrm::TickDesignItem(int Design)
-{
-    // Design 6 has no item; the item ticked before stays ticked.
-    const QList<QAction*> items = ui->DesignGroup->actions();
-    for (QAction* item : items)
-        if (item->property("Tag").toInt() == Design)
-            item->setChecked(true);
-}
-
-// The first frame needs the design's item ticked and its card size (the card buttons are sized
-// with the window), but none of its pictures: decoding them is the largest part of the start, so
-// it waits until the window is on the screen. Whatever draws a card, shows the hand or hands out
-// the back calls FinishDesignLoad first, so nothing ever sees the design half loaded.
+// The first design's card size shapes the card buttons; its pictures wait for the first frame.
 void TMainFrm::SelectFirstDesign(int Design)
 {
-    std::optional<TCardPictures> size = LoadDeckSize(Design);
-    if (!size) {
-        SelectDeck(Design); // read it all now, as a change of design does
+    if (m_designs.SelectFirst(Design))
+        for (int n = 1; n <= kCardCount; ++n)
+            m_cards[size_t(n)]->UpdateShape();
+    else
         RefreshAfterDesignChange();
-        return;
-    }
-    m_cardPictures = std::move(*size);
-    TickDesignItem(Design);
-    for (int n = 1; n <= kCardCount; ++n)
-        m_cards[size_t(n)]->UpdateShape();
-    m_design = Design;
-    m_pendingDesign = Design;
 }
 
 // The table's first paint is the window's first frame on the screen; the pictures are read, and
@@ -522,8 +385,8 @@ void TMainFrm::SelectFirstDesign(int Design)
 bool TMainFrm::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == ui->ClientArea && event->type() == QEvent::Paint) {
-        if (m_pendingDesign != 0)
-            QTimer::singleShot(0, this, &TMainFrm::FinishDesignLoad);
+        if (m_designs.Pending())
+            QTimer::singleShot(0, this, [this] { FinishDesignLoad(); });
         if (!m_firstFrameShown) {
             m_firstFrameShown = true;
             QTimer::singleShot(0, this, &TMainFrm::FirstFrameShown);
@@ -531,52 +394,7 @@ bool TMainFrm::eventFilter(QObject* watched, QEvent* event)
     }
     if (watched == ui->ActionButton && event->type() == QEvent::KeyPress)
         return ActionButtonKeyPress(static_cast<QKeyEvent*>(event));
-    if (event->type() == QEvent::ToolTip
-        && (watched == ui->ClientArea || watched == ui->MessagePanel)) {
-        const auto* help = static_cast<QHelpEvent*>(event);
-        const QPoint onTable(
-            int(std::floor(help->pos().x() / m_scale)), int(std::floor(help->pos().y() / m_scale)));
-        const QString tip = watched == ui->MessagePanel
-            ? GameTexts::panelTip(Stage(), m_game.Rules().Passing())
-            : TableTip(onTable);
-        if (tip.isEmpty())
-            QToolTip::hideText();
-        else
-            QToolTip::showText(help->globalPos(), tip, static_cast<QWidget*>(watched));
-        return true;
-    }
     return QMainWindow::eventFilter(watched, event);
-}
-
-// What the pointer rests on in the table picture, while it shows a game: a card in play, the
-// deck and the trump, or the computer's hand.
-QString TMainFrm::TableTip(QPoint point) const
-{
-    const TGameState& state = State();
-    if (!m_picture.ShowsGame() || state.TrumpCards.empty())
-        return {};
-    const std::vector<TTableCard> table = TableRows();
-    const QSize card = m_cardPictures.Size();
-    const int place = TableLayout::TableCardAt(state, point, card);
-    if (place > 0 && size_t(place) <= table.size())
-        return GameTexts::tableCardTip(table, size_t(place - 1));
-    if (TableLayout::DeckArea(state, card).contains(point))
-        return GameTexts::deckTip(state);
-    if (TableLayout::ComputerHandArea(state, card).contains(point))
-        return GameTexts::computerHandTip(state.Counts[kComputerSeat]);
-    return {};
-}
-
-void TMainFrm::FinishDesignLoad()
-{
-    if (m_pendingDesign != 0)
-        SelectDeck(m_pendingDesign); // the same size: the card buttons keep their shape
-}
-
-const QImage& TMainFrm::BackBitmap()
-{
-    FinishDesignLoad();
-    return m_cardPictures.Back();
 }
 
 // The game is kept as it is; every card takes the new size at its place, the hand is laid out
@@ -689,6 +507,6 @@ void TMainFrm::FormPaint()
 {
     // repaint(), not update(): each picture must be on the screen before the game goes on, or
     // the card-by-card refill would show only its last frame.
-    ui->ClientArea->repaint(m_scale == 1 ? m_picture.TableBitmap().rect()
+    ui->ClientArea->repaint(Scale() == 1 ? m_picture.TableBitmap().rect()
                                          : Scaled(QRect(QPoint(0, 0), m_picture.LogicalSize())));
 }

@@ -4,14 +4,16 @@
 #include "CardImg.h"
 #include "CardPictures.h"
 #include "CuePlayer.h"
+#include "DesignLoader.h"
 #include "GameSession.h"
 #include "Narrator.h"
 #include "ObserverList.h"
 #include "RecordKeeper.h"
 #include "RepaintingObserver.h"
+#include "SuitIcons.h"
 #include "TablePicture.h"
+#include "WindowScale.h"
 
-#include <QIcon>
 #include <QImage>
 #include <QMainWindow>
 #include <QPointer>
@@ -52,7 +54,7 @@ public:
 
     // The current design's card back, its key colour already transparent: draw it with any
     // QPainter and the corners stay clear. Valid until the next design change.
-    const QImage& BackBitmap();
+    const QImage& BackBitmap() { return m_designs.Back(); }
     // The design as loaded now, for drawing cards as the window does: until the first frame is
     // out, the first design's card size alone (see SelectFirstDesign).
     const TCardPictures& CardPictures() const { return m_cardPictures; }
@@ -69,15 +71,11 @@ public:
     QSize OuterSize() const { return frameGeometry().size(); }
     // The device pixel ratio the pictures, the cards and the cursors are made for: the window's
     // own, taken again whenever the window comes to a screen with another one.
-    qreal PictureRatio() const { return m_ratio; }
-    // The window's scale: 1 (100 %, at start), 1.25, 1.5 or 2. Everything in the window but the
-    // menu is that many times its size; the table is still drawn in its own logical pixels, for
-    // a ratio of the screen's times the scale, so that the artwork stays sharp.
-    qreal Scale() const { return m_scale; }
-    // A length, a point or a rectangle of the table at 100 % as the window shows it now: edges
-    // rounded to whole pixels, so that parts that touch at 100 % touch at every scale.
-    int Scaled(int length) const { return qRound(length * m_scale); }
-    QRect Scaled(QRect rect) const;
+    qreal PictureRatio() const { return m_geometry.Ratio(); }
+    // The window's scale and the table's lengths at it (see TWindowScale).
+    qreal Scale() const { return m_geometry.Scale(); }
+    int Scaled(int length) const { return m_geometry.Scaled(length); }
+    QRect Scaled(QRect rect) const { return m_geometry.Scaled(rect); }
 
     // --- Commands of the menu, the buttons and the panel.
     void StartNewGame();
@@ -194,27 +192,21 @@ private:
 
     void FormCreate();
     void FormShow();
+    // On a screen with another ratio the design, the cursors and the table picture are made
+    // again for it.
     void UpdateRatio();
-    // The ratio the pictures are made for: the screen's times the scale.
-    qreal DrawingRatio() const { return m_ratio * m_scale; }
-    // The outer size the table picture is measured against: the window's, in the table's own
-    // pixels.
-    QSize PictureOuter() const;
-    void KeepOnScreen();
+    QSize PictureOuter() const { return m_geometry.PictureOuter(); }
     // A card of the hand lifted or lowered in place, and whether it is lifted.
     void LiftCard(TCardImg* card, bool lifted);
     bool IsLifted(const TCardImg* card) const;
     void PlaceTitleBanner();
     void ConnectMenu();
     void InstallCursors();
-    void UseFontPixelSizes();
     void LoadDesk();
     void CreateCards();
-    const QIcon& SuitIcon(int suit);
-    void SelectDeck(int Design);
-    void TickDesignItem(int Design);
+    const QIcon& SuitIcon(int suit) { return m_suitIcons.Of(suit); }
     void SelectFirstDesign(int Design);
-    void FinishDesignLoad();
+    void FinishDesignLoad() { m_designs.FinishLoad(); }
     void RefreshAfterDesignChange();
     void RefreshTable();
     void ClickSound();
@@ -223,7 +215,6 @@ private:
     // Keys and the screen reader (MainWinAccess.cpp).
     void SetUpAccessibility();
     bool ActionButtonKeyPress(const QKeyEvent* key);
-    QString TableTip(QPoint point) const;
     void MoveFocusAlongHand(int step);
     void FocusTable();
     void DescribeHand();
@@ -237,14 +228,16 @@ private:
     // The session's game, which the window shows.
     TGame& m_game;
     TTablePicture m_picture;
-    // The design's pictures at the window's ratio; the card buttons draw from it.
-    TCardPictures m_cardPictures;
+    TWindowScale m_geometry { *this };
+    TDesignLoader m_designs { m_session.Streams().Design, m_geometry };
+    // The design's pictures at the window's ratio, which the card buttons draw from, and where the
+    // hand's row ends: the loader's and the scale's, by their old names.
+    const TCardPictures& m_cardPictures = m_designs.Pictures();
+    const QRect& m_buttonBase = m_geometry.ButtonBase();
     std::array<TCardImg*, 37> m_cards {}; // indexed by card number; 0 unused
-    std::array<QIcon, 4> m_suitIcons; // indexed by suit number; each made at its first use
-    int m_pendingDesign = 0; // the first design, while its pictures wait to be read; else 0
-    // The masters of the two ticks that are not game options; the menu items mirror them.
+    TSuitIcons m_suitIcons;
+    // The master of the cloth's tick, which is no game option; the menu item mirrors it.
     bool m_colorDesk = true;
-    bool m_randomDesign = false;
     TNarrator m_narrator;
     TBoutRecord m_bouts;
     TLastBoutWindow* m_lastBoutWindow = nullptr; // a child, made at its first opening
@@ -252,15 +245,6 @@ private:
     TCardNo m_hintedCard = 0;
     TAnnouncer* m_announcer = nullptr;
     int m_commandDepth = 0;
-    int m_design = 0; // the design loaded, 1..6
-    qreal m_ratio = 1;
-    qreal m_scale = 1;
-    // The parts the scale resizes, as the form lays them out at 100 %.
-    QRect m_buttonBase;
-    QRect m_panelBase;
-    QSize m_clientBase;
-    int m_buttonFontBase = 0;
-    int m_panelFontBase = 0;
     // The title banner is on the table until the first redraw; it is placed again once the window
     // knows its frame, with the outer size the end-of-game banners are placed with.
     bool m_titleOnTable = false;
