@@ -18,6 +18,7 @@ TGame::TGame(const TGame& game, IRandomSource& random, ISeat& computer)
     , m_nextRules(game.m_nextRules)
     , m_answerOwed(game.m_answerOwed)
     , m_thrownIn(game.m_thrownIn)
+    , m_log(game.m_log)
 { }
 
 TGame::TGame(const TGame& game)
