@@ -32,6 +32,8 @@ TGame::TGame(const TGame& game)
 
 void TGame::SetPosition(const TGameState& state, TStage stage)
 {
+    // A position set up has no deal to play it again from.
+    m_log = {};
     m_answerOwed = false;
     m_thrownIn = {};
     // The attacker laid the odd places, the defender the even ones.

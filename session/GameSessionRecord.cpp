@@ -4,6 +4,7 @@
 #include "ClassicComputer.h"
 #include "FixedDeckSource.h"
 
+#include <cassert>
 #include <exception>
 
 namespace {
@@ -93,10 +94,14 @@ std::optional<std::string> Replay(
             if (m.side != TSide::Player || !PlayPlayerMove(game, m.move))
                 return MoveText(i, m) + ": the rules refuse it";
         }
-    } catch (const std::exception&) {
-        // A recorded computer move the rules refuse; the game is left as it stood before it.
-        return parted().value_or(MoveText(log.size(), record.moves[std::min(log.size(), count - 1)])
-            + ": the rules refuse it");
+    } catch (const std::exception& error) {
+        // A recorded computer move the rules refuse, or a seat past the record that failed; the
+        // game is left as it stood before the move.
+        if (auto fault = parted())
+            return fault;
+        if (log.size() < count)
+            return MoveText(log.size(), record.moves[log.size()]) + ": the rules refuse it";
+        return std::string("the computer's seat failed: ") + error.what();
     }
     return parted();
 }
@@ -147,7 +152,10 @@ std::optional<std::string> TGameSession::Load(
     const bool defer = m_game.DeferAnswers;
     m_game.DeferAnswers = false;
     m_deal.UseDeckOnce(record.deck);
-    Replay(m_game, record, count, opponent ? *opponent : classic);
+    // The scratch game took the same moves from the same deal, so the game takes them too.
+    [[maybe_unused]] const auto fault
+        = Replay(m_game, record, count, opponent ? *opponent : classic);
+    assert(!fault);
     m_game.DeferAnswers = defer;
     SeatComputer();
     return std::nullopt;
