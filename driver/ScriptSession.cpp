@@ -326,6 +326,8 @@ std::string TScriptSession::Run(std::string_view word, const std::vector<std::st
             lead += "\"hintPass\":true,";
         return Respond(std::nullopt, lead);
     }
+    if ((word == "save" || word == "load") && !FilesAllowed)
+        throw TBadLine { "save and load are turned off in this run" };
     if (word == "save") {
         ExpectArgs(args, 1, "save FILE");
         if (const auto fault = SaveGameFile(m_session, std::string(args[0])))

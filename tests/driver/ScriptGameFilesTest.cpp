@@ -153,6 +153,15 @@ TEST_F(ScriptGameFiles, BadFilesAndArgumentsGetAnErrorAndChangeNothing)
         EXPECT_EQ(session.Execute("state"), before);
     }
     EXPECT_TRUE(fs::is_directory(m_folder / "folder"));
+
+    // Turned off (the fuzzer), neither command touches a file.
+    session.FilesAllowed = false;
+    EXPECT_EQ(session.Execute("save " + Path("off.txt")),
+        "{\"error\":\"save and load are turned off in this run\"}");
+    EXPECT_FALSE(fs::exists(m_folder / "off.txt"));
+    EXPECT_EQ(session.Execute("load " + Path("good.txt")),
+        "{\"error\":\"save and load are turned off in this run\"}");
+    EXPECT_EQ(session.Execute("state"), before);
 }
 
 } // namespace
