@@ -1,6 +1,7 @@
 #include "ScriptSession.h"
 
 #include "RandomStreams.h"
+#include "ScriptGameFiles.h"
 
 #include <array>
 #include <charconv>
@@ -324,6 +325,26 @@ std::string TScriptSession::Run(std::string_view word, const std::vector<std::st
         if (move.kind == TMoveKind::Transfer)
             lead += "\"hintPass\":true,";
         return Respond(std::nullopt, lead);
+    }
+    if ((word == "save" || word == "load") && !FilesAllowed)
+        throw TBadLine { "save and load are turned off in this run" };
+    if (word == "save") {
+        ExpectArgs(args, 1, "save FILE");
+        if (const auto fault = SaveGameFile(m_session, std::string(args[0])))
+            throw TBadLine { *fault };
+        return Respond(std::nullopt);
+    }
+    if (word == "load") {
+        if (args.empty() || args.size() > 2)
+            throw TBadLine { "usage: load FILE [N]" };
+        std::optional<std::size_t> moves;
+        if (args.size() == 2)
+            moves = std::size_t(ParseUnsigned(args[1], 100000, "the number of moves"));
+        if (const auto fault = LoadGameFile(m_session, std::string(args[0]), moves))
+            throw TBadLine { *fault };
+        // The replay's events are not this command's news: the answer is the position.
+        m_observer.Events.clear();
+        return Respond(std::nullopt);
     }
     if (word == "state") {
         ExpectArgs(args, 0, "state");

@@ -29,6 +29,10 @@ public:
 
     const TGame& Game() const { return m_session.Game(); }
 
+    // Whether `save` and `load` may touch files; off, both answer with an error. A fuzzer turns
+    // them off, so that its inputs never write or read files of the machine it runs on.
+    bool FilesAllowed = true;
+
 private:
     std::string Run(std::string_view word, const std::vector<std::string_view>& args);
     std::string Respond(const std::optional<bool>& accepted);

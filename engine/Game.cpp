@@ -18,6 +18,7 @@ TGame::TGame(const TGame& game, IRandomSource& random, ISeat& computer)
     , m_nextRules(game.m_nextRules)
     , m_answerOwed(game.m_answerOwed)
     , m_thrownIn(game.m_thrownIn)
+    , m_log(game.m_log)
 { }
 
 TGame::TGame(const TGame& game)
@@ -31,6 +32,8 @@ TGame::TGame(const TGame& game)
 
 void TGame::SetPosition(const TGameState& state, TStage stage)
 {
+    // A position set up has no deal to play it again from.
+    m_log = {};
     m_answerOwed = false;
     m_thrownIn = {};
     // The attacker laid the odd places, the defender the even ones.

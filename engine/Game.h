@@ -5,6 +5,7 @@
 #include "ClassicComputer.h"
 #include "GameObserver.h"
 #include "GameState.h"
+#include "MoveLog.h"
 #include "PlayState.h"
 #include "RandomSource.h"
 #include "Seat.h"
@@ -113,6 +114,8 @@ public:
     }
 
     const TGameState& State() const { return m_play.Cards(); }
+    // The deck of the last deal and every move since, the game record's source.
+    const TMoveLog& Log() const { return m_log; }
     // The position the rules play on: a copy of it is all a thinking computer needs.
     const TPlayState& Position() const { return m_play; }
     // The cards on the table that the computer laid; the player laid the others.
@@ -188,6 +191,7 @@ private:
     // The computer's throw-ins while the player takes: reported with the taking, never shown on
     // the table. Each is a move of its own, so they are gathered here across the moves.
     TCardSet m_thrownIn;
+    TMoveLog m_log;
 };
 
 // The small steps that the files of the game share.

@@ -4,9 +4,12 @@
 #include "Game.h"
 #include "GameReports.h"
 
+#include <algorithm>
+
 // A move and its reports; then what it led to: the end of the game, or the player's next attack.
 void TGame::PlayMove(TMove move)
 {
+    m_log.moves.push_back({ m_play.ToMove(), move });
     TGameReports reports(m_observer, { SoundOn, AnimationOn }, m_play, m_thrownIn);
     m_play.Play(move, reports);
     FollowAttacksLeft();
@@ -45,6 +48,9 @@ bool TGame::DealCards()
     std::array<std::uint8_t, 36> picks;
     m_random.ShufflePicks(picks);
     const bool playerFirst = m_play.Deal(picks, m_nextRules) == kPlayerSeat;
+    m_log.dealt = true;
+    std::copy(m_play.Cards().Deck.begin() + 1, m_play.Cards().Deck.end(), m_log.deck.begin());
+    m_log.moves.clear();
     FollowAttacksLeft();
     Report(&IGameObserver::Dealt, m_play.Cards().Deck[1], m_play.Rules());
     return playerFirst;

@@ -6,7 +6,8 @@
 
 TGameSession::TGameSession(
     std::uint64_t seed, IGameObserver& observer, const TOpponentBudgets& budgets)
-    : m_streams(seed)
+    : m_seed(seed)
+    , m_streams(seed)
     , m_game(m_deal, observer)
     , m_budgets(budgets)
     , m_opponents(m_streams.Opponent, budgets)
@@ -16,6 +17,7 @@ TGameSession::~TGameSession() = default;
 
 void TGameSession::Reseed(std::uint64_t seed)
 {
+    m_seed = seed;
     m_streams.Seed(seed);
 }
 

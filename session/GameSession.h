@@ -3,6 +3,7 @@
 #include "ComputerThinking.h"
 #include "DealSource.h"
 #include "Game.h"
+#include "GameRecord.h"
 #include "Opponents.h"
 #include "RandomStreams.h"
 
@@ -71,6 +72,18 @@ public:
     };
     THint Hint();
 
+    // --- The game record (GameSessionRecord.cpp).
+    // The game so far, from its deal, with the rules, the opponent now in the chair and the run's
+    // seed; the program and the date are the caller's to fill. None before the first deal.
+    std::optional<TGameRecord> Record() const;
+    // Deals the record's deck by its rules, seats its opponent and replays its first `moves`
+    // moves (all when not given): the player's through the game's commands, the computer's as
+    // recorded. Where the computer is then to move, the opponent answers, as after any command.
+    // The moves are tried on a scratch game first: when the rules refuse one, or there are not
+    // that many, nothing changes and the fault is returned.
+    std::optional<std::string> Load(
+        const TGameRecord& record, std::optional<std::size_t> moves = std::nullopt);
+
     // --- Thinking off the owner's thread.
     // From now on a computer that searches decides on a thread of its own. `found` is called on
     // that thread when its moves are found; the owner then calls PerformThought on its own.
@@ -94,6 +107,7 @@ private:
     void SeatComputer();
     void AnswerIfOwed();
 
+    std::uint64_t m_seed;
     TRandomStreams m_streams;
     TDealSource m_deal { m_streams.Deal };
     TGame m_game;

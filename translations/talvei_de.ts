@@ -610,7 +610,8 @@
 и отвечает на каждую одной строкой JSON на стандартный вывод.
 
 Команды: deal D1 ... D36, new SEED, play N, pass N, press, rules classic|passing,
-sound on|off, animation on|off, opponent classic|strong|master, hint, state;
+sound on|off, animation on|off, opponent classic|strong|master, hint, state,
+save FILE, load FILE [N];
 пустая строка или комментарий # остаются без ответа. Ответы одни и те же
 на любом языке.
 Протокол описан в talvei-script(6).
@@ -624,7 +625,8 @@ Spielt Talvei ohne Fenster: liest Befehle von der Standardeingabe, einen je Zeil
 und beantwortet jeden mit einer Zeile JSON auf der Standardausgabe.
 
 Befehle: deal D1 ... D36, new SEED, play N, pass N, press, rules classic|passing,
-sound on|off, animation on|off, opponent classic|strong|master, hint, state;
+sound on|off, animation on|off, opponent classic|strong|master, hint, state,
+save FILE, load FILE [N];
 eine leere Zeile oder ein Kommentar mit # bleibt ohne Antwort. Die Antworten
 sind in jeder Sprache gleich.
 Das Protokoll beschreibt talvei-script(6).

@@ -610,7 +610,8 @@
 и отвечает на каждую одной строкой JSON на стандартный вывод.
 
 Команды: deal D1 ... D36, new SEED, play N, pass N, press, rules classic|passing,
-sound on|off, animation on|off, opponent classic|strong|master, hint, state;
+sound on|off, animation on|off, opponent classic|strong|master, hint, state,
+save FILE, load FILE [N];
 пустая строка или комментарий # остаются без ответа. Ответы одни и те же
 на любом языке.
 Протокол описан в talvei-script(6).
@@ -624,7 +625,8 @@ Plays Talvei without a window: reads commands from standard input, one a line,
 and answers each with one line of JSON on standard output.
 
 Commands: deal D1 ... D36, new SEED, play N, pass N, press, rules classic|passing,
-sound on|off, animation on|off, opponent classic|strong|master, hint, state;
+sound on|off, animation on|off, opponent classic|strong|master, hint, state,
+save FILE, load FILE [N];
 a blank line or a # comment gets no answer. The answers are the same in every
 language.
 The protocol is described in talvei-script(6).

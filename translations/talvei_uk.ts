@@ -612,7 +612,8 @@
 и отвечает на каждую одной строкой JSON на стандартный вывод.
 
 Команды: deal D1 ... D36, new SEED, play N, pass N, press, rules classic|passing,
-sound on|off, animation on|off, opponent classic|strong|master, hint, state;
+sound on|off, animation on|off, opponent classic|strong|master, hint, state,
+save FILE, load FILE [N];
 пустая строка или комментарий # остаются без ответа. Ответы одни и те же
 на любом языке.
 Протокол описан в talvei-script(6).
@@ -626,7 +627,8 @@ sound on|off, animation on|off, opponent classic|strong|master, hint, state;
 і відповідає на кожну одним рядком JSON у стандартне виведення.
 
 Команди: deal D1 ... D36, new SEED, play N, pass N, press, rules classic|passing,
-sound on|off, animation on|off, opponent classic|strong|master, hint, state;
+sound on|off, animation on|off, opponent classic|strong|master, hint, state,
+save FILE, load FILE [N];
 порожній рядок чи коментар # лишаються без відповіді. Відповіді однакові
 будь-якою мовою.
 Протокол описано в talvei-script(6).

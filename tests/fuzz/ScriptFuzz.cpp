@@ -74,6 +74,8 @@ std::size_t Play(std::istream& input, bool& failed)
     }
     budgets.master.solveDeckAtMost = 3;
     TScriptSession session(1, budgets);
+    // Its inputs would write and read files wherever the fuzzer runs.
+    session.FilesAllowed = false;
     return ReadLines(
         input, failed, [&session](TScriptLineReader::TResult read, const std::string& line) {
             CheckAnswer(read == TScriptLineReader::TResult::TooLong ? TScriptSession::LineTooLong()
