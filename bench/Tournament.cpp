@@ -168,7 +168,7 @@ int PlayGame(std::uint64_t seed, TRules rules, ISeat& player, ISeat& computer,
         const TMove move = player.DecideMove(game.PlayerView());
         if (move.kind == TMoveKind::Pass) {
             session.PressActionButton();
-        } else if (move.kind == TMoveKind::Transfer ? !session.PassCard(move.card)
+        } else if (move.kind == TMoveKind::Transfer ? !session.TransferCard(move.card)
                                                     : !session.PlayCard(move.card)) {
             std::fprintf(stderr, "seed %llu: the player's seat chose a refused move %d\n",
                 (unsigned long long)seed, move.Code());

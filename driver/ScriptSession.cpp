@@ -281,7 +281,7 @@ std::string TScriptSession::Run(std::string_view word, const std::vector<std::st
     }
     if (word == "pass") {
         ExpectArgs(args, 1, "pass N");
-        const bool accepted = m_session.PassCard(ParseCard(args[0]));
+        const bool accepted = m_session.TransferCard(ParseCard(args[0]));
         return Respond(accepted);
     }
     if (word == "rules") {

@@ -69,7 +69,7 @@ public:
     void PressActionButton();
     // With passing, the player passes the attack on with card n, also where the card could beat
     // (PlayCard beats with such a card); false (and nothing changes) when it cannot pass.
-    bool PassCard(int n);
+    bool TransferCard(int n);
 
     // The rules of the next deal on (the game in progress keeps its own), and of this one.
     void SetRules(TRules rules) { m_nextRules = rules; }
@@ -89,9 +89,9 @@ public:
 
     // The cards of the player's hand that PlayCard would take at this moment; empty in Idle.
     // PlayCard asks exactly this, so the two never disagree. With passing they include the cards
-    // that pass the attack on; PassCards are those, which PassCard takes.
+    // that pass the attack on; TransferCards are those, which TransferCard takes.
     TCardSet LegalCards() const;
-    TCardSet PassCards() const;
+    TCardSet TransferCards() const;
     // What the player may know and has to decide now: the view a seat in the player's chair gets.
     // Its Legal() and Transfers() together are LegalCards(), and passing is pressing the button.
     TSeatView PlayerView() const;

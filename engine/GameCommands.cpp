@@ -56,7 +56,7 @@ bool TGame::DealCards()
     return playerFirst;
 }
 
-TCardSet TGame::PassCards() const
+TCardSet TGame::TransferCards() const
 {
     return LegalCards() & m_play.Transfers();
 }
@@ -68,16 +68,16 @@ bool TGame::PlayCard(int n)
     if (!PlayerAsked())
         return false;
     if (!m_play.Legal().contains(n))
-        return m_play.Transfers().contains(n) && PassCard(n);
+        return m_play.Transfers().contains(n) && TransferCard(n);
     PlayMove(TMove::Lay(TCardNo(n)));
     AfterPlayerMove();
     return true;
 }
 
-bool TGame::PassCard(int n)
+bool TGame::TransferCard(int n)
 {
     const TCommandEnd check { *this };
-    if (!PassCards().contains(n))
+    if (!TransferCards().contains(n))
         return false;
     PlayMove(TMove::Transfer(TCardNo(n)));
     AfterPlayerMove();

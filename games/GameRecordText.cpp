@@ -293,11 +293,11 @@ TGameRecord ReadGameRecord(std::string_view text)
         if (token == "pass") {
             move.move = TMove::Pass();
         } else {
-            const bool passOn = token.front() == '>';
-            const std::optional<TCardNo> card = ParseCard(passOn ? token.substr(1) : token);
+            const bool transfer = token.front() == '>';
+            const std::optional<TCardNo> card = ParseCard(transfer ? token.substr(1) : token);
             if (!card)
                 Fail(at, "unknown move " + Quoted(token) + " (a card 1..36, pass, or >card)");
-            move.move = passOn ? TMove::Transfer(*card) : TMove::Lay(*card);
+            move.move = transfer ? TMove::Transfer(*card) : TMove::Lay(*card);
         }
         if (words.size() > 2)
             Fail(at, "unexpected " + Quoted(words[2]) + " after the move");

@@ -307,11 +307,11 @@ QString hint(TDecision decision, TStage stage, TCardNo card, THintPlay play)
     if (card == 0)
         return TTexts::tr("Подсказка: нажмите «%1».", "the action button's caption")
             .arg(buttonCaption(stage));
-    if (play == THintPlay::PassOn)
+    if (play == THintPlay::Transfer)
         return TTexts::tr(
             "Подсказка: переведите %1.", "pass the attack on with a card in the instrumental")
             .arg(CardNameInstrumental(card));
-    if (play == THintPlay::PassOnWithShift)
+    if (play == THintPlay::TransferWithShift)
         return TTexts::tr("Подсказка: переведите %1 (с Shift).",
             "pass the attack on with a card in the instrumental, the card played with Shift held "
             "(it could also beat)")

@@ -82,7 +82,7 @@ QString refused();
 
 // How the hint's card is played: as the decision asks, or passing the attack on, which wants
 // Shift where the same card could also beat.
-enum class THintPlay : std::uint8_t { Play, PassOn, PassOnWithShift };
+enum class THintPlay : std::uint8_t { Play, Transfer, TransferWithShift };
 
 // The hint: the card the search suggests for the decision, or 0 when pressing the action button
 // is best (its caption at the stage is named).

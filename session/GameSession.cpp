@@ -40,9 +40,9 @@ bool TGameSession::PlayCard(TCardNo card)
     return played;
 }
 
-bool TGameSession::PassCard(TCardNo card)
+bool TGameSession::TransferCard(TCardNo card)
 {
-    const bool passed = m_game.PassCard(card);
+    const bool passed = m_game.TransferCard(card);
     AnswerIfOwed();
     return passed;
 }

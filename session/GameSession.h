@@ -46,7 +46,7 @@ public:
     // under the deck); a permutation of 1..36.
     void NewGameWithDeck(const std::array<TCardNo, 36>& order);
     bool PlayCard(TCardNo card);
-    bool PassCard(TCardNo card);
+    bool TransferCard(TCardNo card);
     void PressActionButton();
 
     // --- Options.

@@ -48,7 +48,7 @@ bool PlayPlayerMove(TGame& game, TMove move)
     case TMoveKind::Lay:
         return game.PlayerView().Legal().contains(move.card) && game.PlayCard(move.card);
     case TMoveKind::Transfer:
-        return game.PassCard(move.card);
+        return game.TransferCard(move.card);
     case TMoveKind::Pass: {
         const TPlayState& position = game.Position();
         if (game.Stage() == TStage::Idle || !game.ActionButtonVisible() || position.IsOver()

@@ -310,9 +310,9 @@ void TMainFrm::PressActionButton()
 }
 
 // A first click lifts a card and lowers the rest of the hand; a click on the lifted card plays it.
-void TMainFrm::CardClick(TCardImg* Sender, bool passOn)
+void TMainFrm::CardClick(TCardImg* Sender, bool transfer)
 {
-    if (m_session.Wait([this, Sender, passOn] { CardClick(Sender, passOn); }))
+    if (m_session.Wait([this, Sender, transfer] { CardClick(Sender, transfer); }))
         return;
     // A click that waited for the computer's move may be on a card that has left the hand.
     if (Sender->isHidden() || !State().Hands[kPlayerSeat].contains(Sender->CardNo()))
@@ -323,7 +323,7 @@ void TMainFrm::CardClick(TCardImg* Sender, bool passOn)
         TCardImg* card = m_cards[size_t(n)];
         if (card == Sender) {
             if (IsLifted(card)) {
-                PlayCard(Sender, passOn);
+                PlayCard(Sender, transfer);
                 return;
             }
             LiftCard(card, true);
@@ -337,11 +337,11 @@ void TMainFrm::CardClick(TCardImg* Sender, bool passOn)
 
 // A card that can only pass the attack on passes it when played; Shift chooses the pass for a card
 // that could also beat, and changes nothing elsewhere.
-void TMainFrm::PlayCard(TCardImg* Sender, bool passOn)
+void TMainFrm::PlayCard(TCardImg* Sender, bool transfer)
 {
     const TCardNo n = Sender->CardNo();
     const bool played
-        = passOn && m_game.PassCards().contains(n) ? m_session.PassCard(n) : m_session.PlayCard(n);
+        = transfer && m_game.TransferCards().contains(n) ? m_session.TransferCard(n) : m_session.PlayCard(n);
     // A refused card changes nothing and stays lifted; only a screen reader hears about it.
     if (!played && Stage() != TStage::Idle)
         m_narrator.Refused();

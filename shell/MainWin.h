@@ -80,10 +80,10 @@ public:
     // --- Commands of the menu, the buttons and the panel.
     void StartNewGame();
     void PressActionButton();
-    // A click on a card of the hand; `passOn` (Shift held) plays it as a pass of the attack where
+    // A click on a card of the hand; `transfer` (Shift held) plays it as a pass of the attack where
     // the card could either beat or pass.
-    void CardClick(TCardImg* Sender, bool passOn = false);
-    void PlayCard(TCardImg* Sender, bool passOn = false);
+    void CardClick(TCardImg* Sender, bool transfer = false);
+    void PlayCard(TCardImg* Sender, bool transfer = false);
     // A design item (its Tag is the design), or null for a random design 1..5.
     void ChooseDesign(QAction* Sender);
     void ToggleRandomDesign();

@@ -56,8 +56,8 @@ void TMainFrm::ShowHint()
     const TCardNo card = move.kind == TMoveKind::Pass ? 0 : move.card;
     // A pass with a card that could also beat is played with Shift: the hint says so.
     const GameTexts::THintPlay play = move.kind != TMoveKind::Transfer ? GameTexts::THintPlay::Play
-        : view.Legal().contains(card) ? GameTexts::THintPlay::PassOnWithShift
-                                      : GameTexts::THintPlay::PassOn;
+        : view.Legal().contains(card) ? GameTexts::THintPlay::TransferWithShift
+                                      : GameTexts::THintPlay::Transfer;
     if (card != 0) {
         // Lifted as by a first click, and focused: Enter or a second click plays it (a pass with
         // a card that could also beat wants Shift).

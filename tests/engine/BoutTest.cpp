@@ -176,7 +176,7 @@ TEST_P(GameEnd, PlayedToTheEnd)
         if (command > 0)
             ASSERT_TRUE(game.PlayCard(command)) << command;
         else if (command < 0)
-            ASSERT_TRUE(game.PassCard(-command)) << -command;
+            ASSERT_TRUE(game.TransferCard(-command)) << -command;
         else
             game.PressActionButton();
         ++played;

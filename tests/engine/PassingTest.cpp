@@ -238,7 +238,7 @@ TEST(Passing, TheClassicComputerPassesRatherThanSpendATrumpOrTake)
 }
 
 // The game's commands: a trump of the table's rank against a plain card either beats (PlayCard)
-// or passes (PassCard), and the stages and the button follow the swapped roles.
+// or passes (TransferCard), and the stages and the button follow the swapped roles.
 class PassingGameTest : public EngineTest
 {
 protected:
@@ -255,7 +255,7 @@ TEST_F(PassingGameTest, TheTrumpSevenBeatsByPlayAndPassesByPass)
 {
     EXPECT_EQ(game.Rules(), kPassing);
     EXPECT_EQ(game.LegalCards(), Set({ 8 }));
-    EXPECT_EQ(game.PassCards(), Set({ 8 }));
+    EXPECT_EQ(game.TransferCards(), Set({ 8 }));
     EXPECT_EQ(game.PlayerView().Legal(), Set({ 8 }));
     EXPECT_EQ(game.PlayerView().Transfers(), Set({ 8 }));
 
@@ -267,8 +267,8 @@ TEST_F(PassingGameTest, TheTrumpSevenBeatsByPlayAndPassesByPass)
     EXPECT_TRUE(copy.State().Discards.contains(8));
     EXPECT_EQ(copy.Stage(), TStage::PlayerAttacks);
 
-    EXPECT_FALSE(game.PassCard(14)) << "the nine of clubs cannot pass";
-    ASSERT_TRUE(game.PassCard(8));
+    EXPECT_FALSE(game.TransferCard(14)) << "the nine of clubs cannot pass";
+    ASSERT_TRUE(game.TransferCard(8));
     EXPECT_TRUE(game.isConsistent());
     // The player attacks now; the computer answered both sevens (the trump with nothing: it
     // takes) or passed on; either way the stage says whose move it is.
@@ -277,7 +277,7 @@ TEST_F(PassingGameTest, TheTrumpSevenBeatsByPlayAndPassesByPass)
 
 TEST_F(PassingGameTest, ThePlayersPassIsAnsweredByTheComputer)
 {
-    ASSERT_TRUE(game.PassCard(8));
+    ASSERT_TRUE(game.TransferCard(8));
     // The computer cannot beat the trump seven (it holds no trump) and holds no seven: it takes
     // both, the player may throw in, and the stage says so.
     EXPECT_EQ(game.Stage(), TStage::ComputerTakes);

@@ -82,8 +82,8 @@ TEST_P(RandomPlayers, NeverBreakTheInvariants)
                     ASSERT_TRUE(game.State() == before) << "a refused card changed the game";
                 }
             } else if (choice < run.pass) {
-                const bool offer = game.PassCards().contains(card);
-                ASSERT_EQ(game.PassCard(card), offer);
+                const bool offer = game.TransferCards().contains(card);
+                ASSERT_EQ(game.TransferCard(card), offer);
                 passes += offer;
                 if (!offer) {
                     ASSERT_TRUE(game.State() == before) << "a refused pass changed the game";
@@ -97,7 +97,7 @@ TEST_P(RandomPlayers, NeverBreakTheInvariants)
             }
             ASSERT_TRUE(game.isConsistent()) << "game " << g << " after command " << n;
             ASSERT_EQ(echo.Stage, game.Stage());
-            offered += !game.PassCards().empty();
+            offered += !game.TransferCards().empty();
         }
         commands += n;
     }

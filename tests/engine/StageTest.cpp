@@ -43,7 +43,7 @@ TEST_P(StageTest, TheReportsAgreeWithTheStageAndTheButtonTheGameReads)
             ASSERT_LT(n, 3000) << "game " << g << " does not end";
             const std::uint64_t roll = actions();
             const TCardSet legal = game.LegalCards();
-            const TCardSet passes = game.PassCards();
+            const TCardSet passes = game.TransferCards();
             if (roll % 5 == 0 || legal.empty()) {
                 const bool shown = game.ActionButtonVisible();
                 const TGameState before = game.State();
@@ -52,7 +52,7 @@ TEST_P(StageTest, TheReportsAgreeWithTheStageAndTheButtonTheGameReads)
                     ASSERT_TRUE(game.State() == before) << "a hidden button was pressed";
                 }
             } else if (!passes.empty() && roll % 7 == 0) {
-                ASSERT_TRUE(game.PassCard(
+                ASSERT_TRUE(game.TransferCard(
                     *std::next(passes.begin(), int((roll >> 8) % std::uint64_t(passes.count())))));
             } else {
                 ASSERT_TRUE(game.PlayCard(

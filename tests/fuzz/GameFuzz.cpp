@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const TGameState before = game.State();
             const TStage stage = game.Stage();
             const bool taken
-                = command < 40 ? game.PlayCard(command) : game.PassCard(command - 40);
+                = command < 40 ? game.PlayCard(command) : game.TransferCard(command - 40);
             if (!taken && (!(game.State() == before) || game.Stage() != stage))
                 std::abort();
         } else if (command < 200) {

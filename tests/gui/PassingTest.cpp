@@ -141,7 +141,7 @@ private:
     // also beat), else the first card that is taken, else the action button.
     void PlayMove(TInput input)
     {
-        const TCardSet passes = window().Game().PassCards();
+        const TCardSet passes = window().Game().TransferCards();
         if (!passes.empty()) {
             const TCardNo card = passes.lowest();
             const bool couldBeat = window().Game().PlayerView().Legal().contains(card);
@@ -219,7 +219,7 @@ private slots:
         DealWithPassing();
         Position(kSevenOfSpades, TStage::PlayerDefends);
         ComputerLeads();
-        QCOMPARE(window().Game().PassCards(), Cards({ 8, 5 }));
+        QCOMPARE(window().Game().TransferCards(), Cards({ 8, 5 }));
         QCOMPARE(PanelText(window()), QStringLiteral("Отбивайтесь или переводите..."));
         Play(TCardNo(card), TInput(input), shift);
         QVERIFY(!window().State().Hands[kPlayerSeat].contains(card));

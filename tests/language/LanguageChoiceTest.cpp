@@ -340,9 +340,9 @@ private slots:
         const QStringList said
             = QStringList { GameTexts::computerPassesOn(5), GameTexts::playerPassedOn(8),
                   GameTexts::hint(
-                      TDecision::Defend, TStage::PlayerDefends, 5, GameTexts::THintPlay::PassOn),
+                      TDecision::Defend, TStage::PlayerDefends, 5, GameTexts::THintPlay::Transfer),
                   GameTexts::hint(TDecision::Defend, TStage::PlayerDefends, 8,
-                      GameTexts::THintPlay::PassOnWithShift),
+                      GameTexts::THintPlay::TransferWithShift),
                   GameTexts::panelText(TStage::PlayerDefends, true),
                   GameTexts::tableDescription(state, table), GameTexts::tableCardTip(table, 2) }
             + GameTexts::lastBout(record);

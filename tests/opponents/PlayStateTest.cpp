@@ -66,7 +66,7 @@ public:
         if (move.kind == TMoveKind::Pass)
             m_game.PressActionButton();
         else if (move.kind == TMoveKind::Transfer)
-            ASSERT_TRUE(m_game.PassCard(move.card));
+            ASSERT_TRUE(m_game.TransferCard(move.card));
         else
             ASSERT_TRUE(m_game.PlayCard(move.card));
     }

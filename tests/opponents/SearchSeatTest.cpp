@@ -195,13 +195,13 @@ TEST_P(SearchSeatRules, HiddenCardsNeverChangeTheDecision)
 void RandomPlayerMove(TGame& game, std::mt19937_64& rng)
 {
     const TCardSet legal = game.LegalCards();
-    const TCardSet passes = game.PassCards();
+    const TCardSet passes = game.TransferCards();
     const int moves = legal.count() + passes.count() + (game.ActionButtonVisible() ? 1 : 0);
     const int pick = int(rng() % std::uint64_t(moves));
     if (pick < legal.count())
         ASSERT_TRUE(game.PlayCard(*std::next(legal.begin(), pick)));
     else if (pick < legal.count() + passes.count())
-        ASSERT_TRUE(game.PassCard(*std::next(passes.begin(), pick - legal.count())));
+        ASSERT_TRUE(game.TransferCard(*std::next(passes.begin(), pick - legal.count())));
     else
         game.PressActionButton();
 }
@@ -232,7 +232,7 @@ TEST_P(SearchSeatRules, EveryMoveIsLegalInEitherChair)
                     ASSERT_TRUE(game.ActionButtonVisible());
                     game.PressActionButton();
                 } else if (move.kind == TMoveKind::Transfer) {
-                    ASSERT_TRUE(game.PassCard(move.card));
+                    ASSERT_TRUE(game.TransferCard(move.card));
                 } else {
                     ASSERT_TRUE(game.PlayCard(move.card));
                 }

@@ -51,7 +51,7 @@ std::map<std::size_t, TPlayerPoint> PlayRandomGame(TGameSession& session, std::u
         std::vector<TMove> moves;
         for (const TCardNo card : view.Legal())
             moves.push_back(TMove::Lay(card));
-        for (const TCardNo card : game.PassCards())
+        for (const TCardNo card : game.TransferCards())
             moves.push_back(TMove::Transfer(card));
         if (view.CanPass() && game.ActionButtonVisible())
             moves.push_back(TMove::Pass());
@@ -63,7 +63,7 @@ std::map<std::size_t, TPlayerPoint> PlayRandomGame(TGameSession& session, std::u
         if (move.kind == TMoveKind::Lay)
             session.PlayCard(move.card);
         else if (move.kind == TMoveKind::Transfer)
-            session.PassCard(move.card);
+            session.TransferCard(move.card);
         else
             session.PressActionButton();
     }
