@@ -9,7 +9,9 @@
 
 namespace {
 
-// The computer's recorded moves, in order; past them, the seat `after` decides.
+// The computer's recorded moves, in order; past them, the seat `after` decides. A recorded move
+// the rules refuse is never given to the game: the classic computer's move stands in, so that the
+// game goes on whole, and the replay stops there (Refused).
 class TRecordSeat final : public ISeat
 {
 public:
@@ -21,13 +23,24 @@ public:
     TCardNo Decide(const TSeatView& view) override { return DecideMove(view).Code(); }
     TMove DecideMove(const TSeatView& view) override
     {
-        return m_next < m_moves.size() ? m_moves[m_next++] : m_after.DecideMove(view);
+        if (m_next >= m_moves.size() || m_refused)
+            return m_refused ? m_classic.DecideMove(view) : m_after.DecideMove(view);
+        const TMove move = m_moves[m_next++];
+        if (view.Moves().contains(move))
+            return move;
+        m_refused = true;
+        return m_classic.DecideMove(view);
     }
+    bool Refused() const { return m_refused; }
+    // Which of the recorded moves was refused, counted from 1.
+    std::size_t RefusedAt() const { return m_refused ? m_next : 0; }
 
 private:
     std::vector<TMove> m_moves;
     std::size_t m_next = 0;
     ISeat& m_after;
+    bool m_refused = false;
+    TClassicComputer m_classic;
 };
 
 std::string MoveText(std::size_t index, const TSeatMove& m)
@@ -82,9 +95,20 @@ std::optional<std::string> Replay(
                     + MoveText(i, log[i]) + ")";
         return std::nullopt;
     };
+    // Where the seat met a recorded move the rules refuse: the move of the log at that place is the
+    // classic computer's, which stood in for it.
+    const auto refused = [&]() -> std::optional<std::string> {
+        std::size_t computerMoves = 0;
+        for (std::size_t i = 0; i < count; ++i)
+            if (record.moves[i].seat == kComputerSeat && ++computerMoves == seat.RefusedAt())
+                return MoveText(i, record.moves[i]) + ": the rules refuse it";
+        return std::string("a move of the computer's: the rules refuse it");
+    };
     try {
         game.NewGame();
         while (log.size() < count) {
+            if (seat.Refused())
+                return refused();
             if (const auto fault = parted())
                 return fault;
             const std::size_t i = log.size();
@@ -94,6 +118,8 @@ std::optional<std::string> Replay(
             if (m.seat != kPlayerSeat || !PlayPlayerMove(game, m.move))
                 return MoveText(i, m) + ": the rules refuse it";
         }
+        if (seat.Refused())
+            return refused();
     } catch (const std::exception& error) {
         // A recorded computer move the rules refuse, or a seat past the record that failed; the
         // game is left as it stood before the move.
